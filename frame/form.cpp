@@ -1,0 +1,372 @@
+#include "frame/form.h"
+
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include "frame/media_path.h"
+#include "frame/utf8.h"
+
+namespace frame {
+
+namespace {
+constexpr long long kDoubleClickMs = 500;
+}
+
+Form::Form(Design design, Platform& platform) : window_(std::move(design.window)), platform_(platform) {
+    for (auto& control : design.controls) {
+        controls_.push_back(std::move(control));
+        Control& placed = controls_.back();
+        placed.form_ = this;
+        if (!byName_.emplace(placed.name(), &placed).second)
+            throw std::logic_error("two controls named " + placed.name());
+    }
+    for (auto& control : controls_) {
+        if (!control.container().empty() && !has(control.container()))
+            throw std::logic_error(control.name() + " lies in unknown container " + control.container());
+        if (control.kind() == Kind::DriveList) control.driveEntries = platform_.drives();
+        // Design-enabled timers count from window creation.
+        if (control.kind() == Kind::Timer) restart(control);
+    }
+}
+
+Control& Form::operator[](std::string_view name) {
+    auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) throw std::out_of_range("no control named " + std::string(name));
+    return *it->second;
+}
+
+const Control& Form::operator[](std::string_view name) const {
+    return const_cast<Form&>(*this)[name];
+}
+
+bool Form::has(std::string_view name) const { return byName_.count(std::string(name)) != 0; }
+
+void Form::on(std::string_view control, Event event, Handler handler) {
+    handlers_[{&(*this)[control], event}] = std::move(handler);
+}
+
+void Form::onWindow(Event event, Handler handler) { windowHandlers_[event] = std::move(handler); }
+
+bool Form::handles(const Control& control, Event event) const {
+    return handlers_.count({&control, event}) != 0;
+}
+
+// ---- running handlers ----
+
+void Form::run(const Handler& handler, EventArgs& args) {
+    if (ended_) return;
+    ++generation_;
+    try {
+        handler(args);
+    } catch (const ProgramEnded&) {
+        ended_ = true;
+    }
+}
+
+void Form::raise(Control* control, EventArgs args) {
+    if (!control) return;
+    auto it = handlers_.find({control, args.event});
+    if (it != handlers_.end()) run(it->second, args);
+}
+
+void Form::raiseWindow(EventArgs args) {
+    auto it = windowHandlers_.find(args.event);
+    if (it != windowHandlers_.end()) run(it->second, args);
+}
+
+void Form::end() {
+    ended_ = true;
+    throw ProgramEnded{};
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    raiseWindow({.event = Event::Load});
+    ++generation_;
+    if (!focus_) {
+        for (auto& control : controls_)
+            if (control.kind() == Kind::TextBox && shown(control) && control.enabled()) { focus_ = &control; break; }
+    }
+}
+
+// ---- geometry and hit-testing ----
+
+bool Form::shown(const Control& control) const {
+    for (const Control* c = &control;;) {
+        if (!c->visible) return false;
+        if (c->container().empty()) return true;
+        c = &(*this)[c->container()];
+    }
+}
+
+Rect Form::absoluteRect(const Control& control) const {
+    Rect r{control.left, control.top, control.width, control.height};
+    for (const Control* c = &control; !c->container().empty();) {
+        c = &(*this)[c->container()];
+        r.left += c->left;
+        r.top += c->top;
+    }
+    return r;
+}
+
+std::vector<Control*> Form::stackingOrder(const std::string& container) {
+    std::vector<Control*> order;
+    for (bool windowed : {true, false})
+        for (auto& control : controls_)
+            if (control.container() == container && control.windowed() == windowed) order.push_back(&control);
+    return order;
+}
+
+Control* Form::hitIn(const std::string& container, int x, int y, int originX, int originY) {
+    for (Control* control : stackingOrder(container)) {
+        if (!control->takesMouse() || !control->visible || !control->enabled()) continue;
+        const Rect r{originX + control->left, originY + control->top, control->width, control->height};
+        if (!r.contains(x, y)) continue;
+        if (control->kind() == Kind::Frame) {
+            if (Control* inner = hitIn(control->name(), x, y, r.left, r.top)) return inner;
+        }
+        return control;
+    }
+    return nullptr;
+}
+
+Control* Form::hitTest(int x, int y) { return hitIn("", x, y, 0, 0); }
+
+// ---- mouse ----
+
+void Form::mouseDown(int x, int y) {
+    if (ended_) return;
+    Control* hit = hitTest(x, y);
+    pressed_ = true;
+    pressedOn_ = hit;
+    if (hit && hit->kind() == Kind::TextBox) focus_ = hit;
+    if (hit && hit->dragMode == 1 && (hit->kind() == Kind::Label || hit->kind() == Kind::Image)) {
+        dragSource_ = hit;
+        dragOver_ = hit;
+        raise(hit, {.event = Event::DragOver, .source = hit, .state = DragState::Enter});
+    }
+}
+
+void Form::mouseMove(int x, int y) {
+    if (ended_) return;
+    Control* hit = hitTest(x, y);
+    if (dragSource_) {
+        if (hit != dragOver_) {
+            raise(dragOver_, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Leave});
+            dragOver_ = hit;
+            raise(hit, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Enter});
+        } else {
+            raise(hit, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Over});
+        }
+        return;
+    }
+    if (hit)
+        raise(hit, {.event = Event::MouseMove});
+    else
+        raiseWindow({.event = Event::MouseMove});
+}
+
+void Form::mouseUp(int x, int y) {
+    if (ended_ || !pressed_) return;
+    pressed_ = false;
+    if (dragSource_) {
+        Control* hit = hitTest(x, y);  // the pointer may have jumped since the last move
+        if (hit != dragOver_) {
+            raise(dragOver_, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Leave});
+            dragOver_ = hit;
+            raise(hit, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Enter});
+        }
+        Control* source = dragSource_;
+        Control* target = dragOver_;
+        dragSource_ = nullptr;
+        dragOver_ = nullptr;
+        lastClick_ = nullptr;
+        if (ended_) return;
+        if (target && handles(*target, Event::DragDrop)) {
+            raise(target, {.event = Event::DragDrop, .source = source});
+        } else if (dropLost_) {
+            ++generation_;
+            try {
+                dropLost_(*source);
+            } catch (const ProgramEnded&) {
+                ended_ = true;
+            }
+        }
+        return;
+    }
+    Control* hit = hitTest(x, y);
+    if (hit == pressedOn_) clickOn(hit);
+}
+
+void Form::clickOn(Control* target) {
+    if (!target) {
+        lastClick_ = nullptr;
+        raiseWindow({.event = Event::Click});
+        return;
+    }
+    if (target == lastClick_ && now_ - lastClickAt_ <= kDoubleClickMs) {
+        lastClick_ = nullptr;
+        raise(target, {.event = Event::DblClick});
+        return;
+    }
+    lastClick_ = target;
+    lastClickAt_ = now_;
+    raise(target, {.event = Event::Click});
+}
+
+// ---- keyboard and menus ----
+
+void Form::keyPress(int keyAscii) {
+    if (ended_) return;
+    EventArgs args{.event = Event::KeyPress, .keyAscii = keyAscii};
+    Control* box = (focus_ && shown(*focus_) && focus_->enabled()) ? focus_ : nullptr;
+    if (!box) {
+        raiseWindow(args);
+        return;
+    }
+    auto it = handlers_.find({box, Event::KeyPress});
+    if (it != handlers_.end()) run(it->second, args);
+    if (!ended_ && args.keyAscii != 0) insertText(*box, args.keyAscii);
+}
+
+void Form::insertText(Control& box, int keyAscii) {
+    ++generation_;
+    box.caret = std::min(box.caret, box.text.size());
+    if (keyAscii == 8) {
+        if (box.caret == 0) return;
+        const std::size_t start = utf8::previous(box.text, box.caret);
+        box.text.erase(start, box.caret - start);
+        box.caret = start;
+        return;
+    }
+    std::string piece;
+    if (keyAscii == 13) {
+        if (!box.multiLine) return;
+        piece = "\n";
+    } else if (keyAscii < 32) {
+        return;
+    } else {
+        piece = utf8::encode(static_cast<char32_t>(keyAscii));
+    }
+    if (box.maxLength > 0 && utf8::length(box.text) >= static_cast<std::size_t>(box.maxLength)) return;
+    box.text.insert(box.caret, piece);
+    box.caret += piece.size();
+}
+
+void Form::caretKey(int delta) {
+    if (!focus_) return;
+    Control& box = *focus_;
+    ++generation_;
+    box.caret = std::min(box.caret, box.text.size());
+    if (delta < 0 && box.caret > 0) box.caret = utf8::previous(box.text, box.caret);
+    if (delta > 0 && box.caret < box.text.size()) box.caret = utf8::next(box.text, box.caret);
+}
+
+void Form::keyUp(int keyCode) {
+    if (ended_) return;
+    raiseWindow({.event = Event::KeyUp, .keyCode = keyCode});
+}
+
+void Form::menuClick(std::string_view entry) {
+    if (ended_) return;
+    Control& item = (*this)[entry];
+    if (item.kind() != Kind::Menu || !shown(item) || !item.enabled()) return;
+    raise(&item, {.event = Event::Click});
+}
+
+bool Form::shortcut(std::string_view key) {
+    for (auto& control : controls_) {
+        if (control.kind() == Kind::Menu && control.shortcut == key && shown(control) && control.enabled()) {
+            menuClick(control.name());
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- timers ----
+
+void Form::restart(Control& t) {
+    t.due_ = (t.enabled_ && t.interval_ > 0) ? now_ + t.interval_ : -1;
+}
+
+std::optional<long long> Form::nextDue() const {
+    std::optional<long long> next;
+    for (const auto& control : controls_)
+        if (control.kind() == Kind::Timer && control.due_ >= 0 && (!next || control.due_ < *next)) next = control.due_;
+    return next;
+}
+
+void Form::advanceTo(long long ms, bool realClock) {
+    while (!ended_) {
+        Control* due = nullptr;
+        for (auto& control : controls_)  // design order breaks ties
+            if (control.kind() == Kind::Timer && control.due_ >= 0 && control.due_ <= ms &&
+                (!due || control.due_ < due->due_))
+                due = &control;
+        if (!due) break;
+        now_ = realClock ? ms : due->due_;
+        due->due_ = now_ + due->interval_;
+        raise(due, {.event = Event::Timer});
+    }
+    if (ms > now_) now_ = ms;
+}
+
+// ---- media and the machine ----
+
+void Form::setPicture(Control& image, Picture picture) {
+    ++generation_;
+    if (!image.stretch && !picture.empty() && picture.from != Picture::From::Placeholder) {
+        image.width = picture.widthPx * kTwipsPerPixel;
+        image.height = picture.heightPx * kTwipsPerPixel;
+    }
+    image.picture = std::move(picture);
+}
+
+void Form::loadPicture(std::string_view target, std::string_view path) {
+    Picture picture;
+    bool found = true;
+    if (!path.empty()) {
+        auto file = findMedia(path);
+        std::optional<PixelSize> size;
+        if (file) size = platform_.loadPicture(*file);
+        if (size) {
+            picture = {Picture::From::File, file->string(), size->width, size->height};
+        } else {
+            found = false;
+            picture.from = Picture::From::Placeholder;
+            picture.source = std::string(path);
+            if (reportedPictures_.insert(std::string(path)).second)
+                std::cerr << "picture not found or unreadable: " << path << '\n';
+        }
+    }
+    if (recorder_) recorder_->pictures.push_back({std::string(target), std::string(path), found});
+    if (target == window_.name) {
+        ++generation_;
+        window_.picture = std::move(picture);
+    } else {
+        setPicture((*this)[target], std::move(picture));
+    }
+}
+
+void Form::playSound(std::string_view path, std::string_view number) {
+    auto file = findMedia(path);
+    if (file && !std::filesystem::is_regular_file(*file)) file.reset();
+    if (recorder_) recorder_->sounds.push_back({std::string(number), std::string(path), file.has_value()});
+    platform_.playSound(file);
+}
+
+std::optional<long> Form::startProgram(std::string_view name) {
+    auto pid = platform_.startProgram(std::string(name));
+    if (recorder_) recorder_->starts.push_back({std::string(name), pid.has_value()});
+    return pid;
+}
+
+void Form::switchDisplay(int width, int height) {
+    if (recorder_) recorder_->displays.push_back({width, height});
+    platform_.switchDisplay(width, height);
+}
+
+}  // namespace frame

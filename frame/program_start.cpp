@@ -1,0 +1,133 @@
+#include "frame/program_start.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "frame/media_path.h"
+
+extern char** environ;
+
+namespace frame {
+namespace {
+
+std::string unescapeMount(std::string_view field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string octal(field.substr(i + 1, 3));
+            if (octal.size() == 3 && std::all_of(octal.begin(), octal.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+                out += static_cast<char>(std::stoi(octal, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+bool removable(const std::string& device, const std::string& mount) {
+    return device.rfind("/dev/sr", 0) == 0 || mount.rfind("/media/", 0) == 0 || mount.rfind("/run/media/", 0) == 0;
+}
+
+std::string lowerDrive(std::string_view name) {
+    return std::string(1, static_cast<char>(name[0] | 0x20));
+}
+
+}  // namespace
+
+std::vector<Drive> drivesFromMountTable(std::string_view table) {
+    std::vector<std::string> mounts;
+    std::istringstream in{std::string(table)};
+    std::string device, mount, rest;
+    while (in >> device >> mount) {
+        std::getline(in, rest);
+        mount = unescapeMount(mount);
+        if (removable(device, mount) && std::find(mounts.begin(), mounts.end(), mount) == mounts.end())
+            mounts.push_back(mount);
+    }
+    std::sort(mounts.begin(), mounts.end());
+    std::vector<Drive> drives{{"c:", "/"}};
+    char letter = 'd';
+    for (const auto& m : mounts) {
+        if (letter > 'z') break;
+        drives.push_back({std::string(1, letter++) + ":", m});
+    }
+    return drives;
+}
+
+std::vector<Drive> systemDrives() {
+    std::ifstream file("/proc/self/mounts");
+    std::stringstream text;
+    text << file.rdbuf();
+    return drivesFromMountTable(text.str());
+}
+
+std::optional<std::filesystem::path> locateProgram(std::string_view name, const std::filesystem::path& ownDir,
+                                                   const std::filesystem::path& cwd, const std::vector<Drive>& drives) {
+    std::string written(name);
+    std::replace(written.begin(), written.end(), '\\', '/');
+    if (written.size() >= 4) {
+        std::string tail = written.substr(written.size() - 4);
+        std::transform(tail.begin(), tail.end(), tail.begin(), [](char c) { return static_cast<char>(c | 0x20); });
+        if (tail == ".exe") written.resize(written.size() - 4);
+    }
+    if (written.empty()) return std::nullopt;
+
+    std::vector<std::filesystem::path> bases;
+    if (written.size() >= 2 && written[1] == ':' && std::isalpha(static_cast<unsigned char>(written[0]))) {
+        const std::string entry = lowerDrive(written) + ":";
+        auto drive = std::find_if(drives.begin(), drives.end(), [&](const Drive& d) { return d.entry == entry; });
+        if (drive == drives.end()) return std::nullopt;
+        written = written.substr(2);
+        while (!written.empty() && written.front() == '/') written.erase(0, 1);
+        bases.push_back(drive->mount);
+    } else if (written.front() == '/') {
+        bases.push_back("/");
+    } else {
+        bases = {ownDir, cwd};
+    }
+    for (const auto& base : bases) {
+        auto found = findPath(written, base);
+        if (!found) continue;
+        struct stat info{};
+        if (::stat(found->c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(found->c_str(), X_OK) == 0)
+            return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<long> spawnProgram(const std::filesystem::path& file) {
+    // Children are never waited for: let the system reap them, but give each
+    // child the default disposition back.
+    std::signal(SIGCHLD, SIG_IGN);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGCHLD);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::string path = file.string();
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (rc != 0) return std::nullopt;
+    return static_cast<long>(pid);
+}
+
+std::filesystem::path ownDirectory() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec);
+    return exe.parent_path();
+}
+
+}  // namespace frame

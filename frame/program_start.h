@@ -1,0 +1,39 @@
+// Starting another program of the suite by the name a program writes
+// ("Sondavi.exe", "bonuz\Tiruvel.exe", "e:\Halvarin.exe"): no shell, no PATH
+// search, no arguments, no wait.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frame {
+
+// One entry of the drive list: "c:" is the root file system, then one letter
+// per mounted removable or optical medium.
+struct Drive {
+    std::string entry;
+    std::filesystem::path mount;
+};
+
+// Drives from the text of a mount table (/proc/self/mounts format).
+std::vector<Drive> drivesFromMountTable(std::string_view table);
+std::vector<Drive> systemDrives();
+
+// The executable a written name stands for: ".exe" dropped, "\" read as "/",
+// components matched without regard to case; a relative name is looked for
+// beside the starting program first, then under the current directory; a
+// drive letter names that drive's mount point.
+std::optional<std::filesystem::path> locateProgram(std::string_view name, const std::filesystem::path& ownDir,
+                                                   const std::filesystem::path& cwd, const std::vector<Drive>& drives);
+
+// Starts the file as a new process in the current directory, with no
+// arguments; children are reaped by the system. The process id, or nullopt.
+std::optional<long> spawnProgram(const std::filesystem::path& file);
+
+// The folder holding the running executable.
+std::filesystem::path ownDirectory();
+
+}  // namespace frame

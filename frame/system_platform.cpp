@@ -1,0 +1,31 @@
+#include "frame/system_platform.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace frame {
+
+std::optional<long> SystemPlatform::startProgram(const std::string& name) {
+    std::error_code ec;
+    const auto cwd = std::filesystem::current_path(ec);
+    auto file = locateProgram(name, ownDirectory(), cwd, systemDrives());
+    if (!file) return std::nullopt;
+    return spawnProgram(*file);
+}
+
+std::vector<std::string> SystemPlatform::drives() {
+    std::vector<std::string> entries;
+    for (const auto& drive : systemDrives()) entries.push_back(drive.entry);
+    return entries;
+}
+
+double SystemPlatform::secondsSinceMidnight() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + micros / 1e6;
+}
+
+}  // namespace frame

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "event_log.h"
+
+namespace frame::test {
+namespace {
+
+// Overlapping controls: A above B (earlier in the design), an empty
+// transparent zone over a picture, a line and a shape over a label, a text
+// box listed after a label it overlaps, and a frame with a child.
+Design layout() {
+    Design d;
+    d.controls.push_back(label("A").at(0, 0, 1500, 1500).withCaption("A"));
+    d.controls.push_back(label("B").at(750, 750, 1500, 1500).withCaption("B"));
+    d.controls.push_back(label("Zone").at(3000, 0, 1500, 1500).transparent());
+    d.controls.push_back(image("Picture").at(3000, 0, 3000, 1500));
+    d.controls.push_back(line("Line1").ends(0, 3000, 3000, 3000));
+    d.controls.push_back(shapeCtl("Shape1").at(0, 2900, 3000, 600));
+    d.controls.push_back(label("UnderShape").at(0, 2900, 3000, 600));
+    d.controls.push_back(label("Covered").at(6000, 0, 1500, 1500));
+    d.controls.push_back(textBox("Box").at(6000, 0, 1500, 1500));
+    d.controls.push_back(frameBox("Holder").at(0, 4500, 3000, 1500));
+    d.controls.push_back(label("Child").in("Holder").at(150, 150, 750, 750));
+    d.controls.push_back(label("Off").at(7500, 4500, 1500, 1500).hidden());
+    d.controls.push_back(label("Dim").at(7500, 6000, 1500, 1200).disabled());
+    return d;
+}
+
+TEST(HitTest, TopmostShownEnabledControlTakesThePointer) {
+    LoggedForm f(layout());
+    struct Case { int x, y; const char* expected; };
+    const Case cases[] = {
+        {100, 100, "A"},            // only A
+        {1000, 1000, "A"},          // A lies on B
+        {2000, 2000, "B"},          // only B
+        {3100, 100, "Zone"},        // empty transparent label swallows the click over the picture
+        {5000, 100, "Picture"},
+        {100, 3000, "UnderShape"},  // lines and shapes never take the pointer
+        {6100, 100, "Box"},         // windowed controls lie above labels listed before them
+        {300, 4700, "Child"},       // frame children are placed relative to the frame
+        {2500, 5500, "Holder"},
+        {7600, 4600, nullptr},      // invisible: the background
+        {7600, 6100, nullptr},      // disabled: the background
+        {9000, 3000, nullptr},
+    };
+    for (const auto& c : cases) {
+        Control* hit = f.form.hitTest(c.x, c.y);
+        EXPECT_EQ(hit ? hit->name() : std::string("(background)"), c.expected ? c.expected : "(background)")
+            << "at " << c.x << "," << c.y;
+    }
+}
+
+TEST(HitTest, HidingAFrameHidesItsChildren) {
+    LoggedForm f(layout());
+    f.form["Holder"].visible = false;
+    EXPECT_EQ(f.form.hitTest(300, 4700), nullptr);
+    EXPECT_FALSE(f.form.shown(f.form["Child"]));
+}
+
+TEST(Click, NeedsPressAndReleaseOverTheSameControl) {
+    LoggedForm f(layout());
+    f.logEvents("A", {Event::Click});
+    f.logEvents("B", {Event::Click});
+    f.logWindow({Event::Click});
+    f.form.load();
+    f.click(100, 100);
+    f.form.mouseDown(100, 100);
+    f.form.mouseUp(2000, 2000);  // released over B: nothing
+    f.form.advanceTo(5000);
+    f.click(9000, 3000);         // background
+    EXPECT_EQ(f.log, (std::vector<std::string>{"A.Click", "window.Click"}));
+}
+
+TEST(Click, SecondClickWithinHalfASecondIsADoubleClick) {
+    LoggedForm f(layout());
+    f.logEvents("A", {Event::Click, Event::DblClick});
+    f.logEvents("B", {Event::Click});
+    f.form.load();
+    f.click(100, 100);
+    f.form.advanceTo(500);
+    f.click(100, 100);  // within 500 ms: DblClick
+    f.click(100, 100);  // a third click starts again
+    f.form.advanceTo(1200);
+    f.click(100, 100);  // 700 ms later: a plain click
+    f.form.advanceTo(1300);
+    f.click(2000, 2000);  // another control: a plain click
+    EXPECT_EQ(f.log, (std::vector<std::string>{"A.Click", "A.DblClick", "A.Click", "A.Click", "B.Click"}));
+}
+
+TEST(MouseMove, ControlsAndBackgroundButNotBetweenNeighbours) {
+    LoggedForm f(layout());
+    f.logEvents("A", {Event::MouseMove});
+    f.logEvents("B", {Event::MouseMove});
+    f.logWindow({Event::MouseMove});
+    f.form.load();
+    f.form.mouseMove(100, 100);
+    f.form.mouseMove(2000, 2000);  // straight onto the neighbour: no window event
+    f.form.mouseMove(9000, 3000);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"A.MouseMove", "B.MouseMove", "window.MouseMove"}));
+}
+
+Design dragLayout() {
+    Design d;
+    d.controls.push_back(label("Card").at(0, 0, 1000, 1000).draggable());
+    d.controls.push_back(label("SlotA").at(2000, 0, 1000, 1000));
+    d.controls.push_back(label("SlotB").at(3000, 0, 1000, 1000));
+    d.controls.push_back(label("Plain").at(5000, 0, 1000, 1000));  // no DragDrop handler
+    return d;
+}
+
+struct DragCase {
+    const char* name;
+    std::vector<std::pair<int, int>> path;  // after the press at (500, 500)
+    std::pair<int, int> release;
+    std::vector<std::string> expected;
+    const char* lost;
+};
+
+TEST(Drag, EventSequences) {
+    const DragCase cases[] = {
+        {"onto a slot", {{2500, 500}}, {2500, 500},
+         {"Card.DragOver:enter", "Card.DragOver:leave", "SlotA.DragOver:enter", "SlotA.DragDrop"}, ""},
+        {"across two slots", {{2500, 500}, {2600, 500}, {3500, 500}}, {3500, 500},
+         {"Card.DragOver:enter", "Card.DragOver:leave", "SlotA.DragOver:enter", "SlotA.DragOver:over",
+          "SlotA.DragOver:leave", "SlotB.DragOver:enter", "SlotB.DragDrop"}, ""},
+        {"press and release in place", {}, {500, 500}, {"Card.DragOver:enter", "Card.DragDrop"}, ""},
+        {"released over the background", {{8000, 5000}}, {8000, 5000},
+         {"Card.DragOver:enter", "Card.DragOver:leave"}, "Card"},
+        {"released over a control without DragDrop", {{5500, 500}}, {5500, 500},
+         {"Card.DragOver:enter", "Card.DragOver:leave"}, "Card"},
+        {"pointer jumps to the release point", {}, {2500, 500},
+         {"Card.DragOver:enter", "Card.DragOver:leave", "SlotA.DragOver:enter", "SlotA.DragDrop"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggedForm f(dragLayout());
+        for (const char* n : {"Card", "SlotA", "SlotB"})
+            f.logEvents(n, {Event::DragOver, Event::DragDrop, Event::Click, Event::MouseMove});
+        f.logEvents("Plain", {Event::Click});
+        std::string lost;
+        f.form.onDropLost([&](Control& source) { lost = source.name(); });
+        f.form.load();
+        f.form.mouseDown(500, 500);
+        for (auto [x, y] : c.path) f.form.mouseMove(x, y);
+        f.form.mouseUp(c.release.first, c.release.second);
+        EXPECT_EQ(f.log, c.expected);
+        EXPECT_EQ(lost, c.lost);
+        EXPECT_FALSE(f.form.dragging());
+    }
+}
+
+TEST(Drag, DragModeChangeDoesNotEndTheDragInProgress) {
+    LoggedForm f(dragLayout());
+    f.form.on("Card", Event::DragOver, [&](EventArgs&) { f.form["Card"].dragMode = 0; });
+    f.logEvents("SlotA", {Event::DragDrop});
+    f.form.load();
+    f.form.mouseDown(500, 500);
+    f.form.mouseMove(2500, 500);
+    f.form.mouseUp(2500, 500);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"SlotA.DragDrop"}));
+    f.form.mouseDown(500, 500);  // now an ordinary control: no drag
+    EXPECT_FALSE(f.form.dragging());
+}
+
+TEST(Drag, DropReportsTheDraggedControl) {
+    LoggedForm f(dragLayout());
+    std::string source;
+    f.form.on("SlotA", Event::DragDrop, [&](EventArgs& a) { source = a.source->name(); });
+    f.form.load();
+    f.form.mouseDown(500, 500);
+    f.form.mouseUp(2500, 500);
+    EXPECT_EQ(source, "Card");
+}
+
+TEST(End, StopsTheRunningHandlerAndEveryLaterEvent) {
+    LoggedForm f(layout());
+    f.form.on("A", Event::Click, [&](EventArgs&) {
+        f.log.push_back("before");
+        f.form.end();
+        f.log.push_back("after");
+    });
+    f.logEvents("B", {Event::Click});
+    f.form.load();
+    f.click(100, 100);
+    f.click(2000, 2000);
+    EXPECT_TRUE(f.form.ended());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"before"}));
+}
+
+}  // namespace
+}  // namespace frame::test
