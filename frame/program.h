@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "frame/art/canvas.h"
 #include "frame/form.h"
 #include "frame/media_tables.h"
 #include "frame/state_text.h"
@@ -23,6 +24,10 @@ public:
     Program& operator=(const Program&) = delete;
 
     Form& form() { return form_; }
+
+    // The painter of a picture stored with the window design, by the name its
+    // design gives; programs add their own in front of the shared ones.
+    virtual art::Painter painter(std::string_view name) const { return art::sharedPainter(name); }
 
 protected:
     Control& c(std::string_view name) { return form_[name]; }
