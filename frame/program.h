@@ -32,6 +32,15 @@ public:
 protected:
     Control& c(std::string_view name) { return form_[name]; }
 
+    // The frame's window placement at start-up: top-left corner, 640 × 480.
+    void placeWindow() {
+        WindowDesign& w = form_.window();
+        w.left = 0;
+        w.top = 0;
+        w.height = 7200;
+        w.width = 9600;
+    }
+
     template <class F>
     void on(std::string_view control, Event event, F handler) {
         form_.on(control, event, wrap(std::move(handler)));
