@@ -1,0 +1,17 @@
+// Numbered labels of the engine and the "1".."5" texts it tests exactly.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace games::card_drag {
+
+// 1..5 when the text is exactly one of "1".."5", otherwise 0.
+inline int indexOf(std::string_view text) {
+    return text.size() == 1 && text[0] >= '1' && text[0] <= '5' ? text[0] - '0' : 0;
+}
+
+// "emplacement" and 3 give "emplacement3".
+inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
+}  // namespace games::card_drag
