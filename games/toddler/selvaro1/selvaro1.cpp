@@ -26,11 +26,7 @@ Selvaro1::Selvaro1(frame::Platform& platform) : Program(selvaro1Design(), platfo
 }
 
 void Selvaro1::Form_Load() {
-    auto& w = form().window();
-    w.left = 0;
-    w.top = 0;
-    w.height = 7200;
-    w.width = 9600;
+    placeWindow();
     for (const char* presence : kPresence) c(presence).visible = false;
     for (const char* name : {"Lab_taolenn1", "Lab_taolenn2", "Lab_taolenn4", "fond1"}) c(name).visible = false;
     for (const char* presence : kPresence) c(presence).caption = "1";
