@@ -1,0 +1,82 @@
+#include "frame/random.h"
+#include "frame/state_text.h"
+#include "games/numbers/sondavi/series.h"
+#include "games/numbers/sondavi/sondavi.h"
+
+namespace games {
+
+namespace {
+
+constexpr std::uint32_t kYellow = 0xFFFF;
+
+// The level caption "1".."6" as a number; 0 for any other text.
+int levelOf(const std::string& caption) {
+    for (int level = 1; level <= sondavi::kLevels; ++level)
+        if (caption == std::to_string(level)) return level;
+    return 0;
+}
+
+}  // namespace
+
+void Sondavi::dealOrCheck() {
+    const std::string& phase = c("lab_souris").caption;
+    if (phase == "0") {
+        dornnewez();
+        engine_.kartennou();
+    } else if (phase == "1") {
+        engine_.validation();
+    }
+}
+
+void Sondavi::dornnewez() {
+    const std::string level = c("Niv_live").caption;
+    for (int k = 1; k <= 5; ++k) card(k).foreColor = kYellow;
+    const int row = frame::tirage(form(), frame::twentySteps());
+    const auto series = sondavi::seriesOf(level, row);
+    if (!series) return;
+    c("dorn_newez").caption = std::to_string(series->number);
+    for (int k = 1; k <= 5; ++k) {
+        card(k).caption = std::to_string(series->cards[k - 1]);
+        c("Niv" + std::to_string(k)).caption = std::to_string(series->slots[k - 1]);
+    }
+}
+
+// Image4 shows picture `offset` + level for levels "1" to "6".
+void Sondavi::levelPicture(int offset) {
+    if (const int level = levelOf(c("Niv_live").caption)) skeud(offset + level);
+}
+
+void Sondavi::souris() {
+    if (engine_.allSlotsFilled()) {
+        levelPicture(14);
+        c("lab_souris").caption = "1";
+    } else {
+        levelPicture(8);
+    }
+}
+
+void Sondavi::nivson(const std::string& caption) {
+    for (int n = 1; n <= 20; ++n)
+        if (caption == std::to_string(n)) {
+            son(caption);
+            return;
+        }
+}
+
+void Sondavi::mad_eo() {
+    if (!engine_.allSlotsRight()) {
+        levelPicture(8);
+        c("lab_souris").caption = "0";
+        return;
+    }
+    frame::step(c("Niv_live"));
+    const bool won = c("Niv_live").caption == "7";
+    if (won)
+        maout();
+    else
+        levelPicture(8);
+    son(26);
+    if (!won) c("Timer3").setEnabled(true);
+}
+
+}  // namespace games
