@@ -1,0 +1,59 @@
+// Lumarek, the number-ordering game: the pupil chooses an activity, drags the
+// five dealt numbers onto five slots in the asked order and has the order
+// checked; five passed levels win the game.
+#pragma once
+
+#include <string_view>
+
+#include "frame/program.h"
+#include "games/numbers/card_drag/card_drag.h"
+#include "games/numbers/lumarek/series_tables.h"
+
+namespace games {
+
+frame::Design lumarekDesign();
+
+class Lumarek : public frame::Program {
+public:
+    explicit Lumarek(frame::Platform& platform);
+
+    frame::art::Painter painter(std::string_view name) const override;
+
+private:
+    // Board, activities and levels.
+    void Form_Load();
+    void choisir_activite(const char* activity, const char* message, std::string_view label);
+    void krogit();
+    void kontroll();
+    void banner();
+    void diver();
+    void donne();  // a deal: the five generators, then kartennoù
+    void ini();
+    void retour_de_maout();
+    void maout();
+    void mad_eo();
+
+    // The engine's calls back into the game.
+    void souris();
+    void nivson(const std::string& caption);
+
+    // Series generators of activities 1 to 5.
+    void dornnewez();
+    void dornnewez2();
+    void dornnewez3();
+    void dornnewez4();
+    void dornnewez5();
+    void deal_series(std::string_view activity, const lumarek::SeriesTable& table);
+
+    // Media and animations.
+    void son(const frame::Key& number);
+    void skeud(const frame::Key& number);
+    void msg(const frame::Key& number);
+    void animate_frames(std::string_view phase, int firstPicture);
+    void wire_animations();
+
+    card_drag::Config engineConfig();
+    card_drag::GlisserDeposer glisser_deposer_;
+};
+
+}  // namespace games

@@ -1,0 +1,32 @@
+// The five series generators. Each one draws a row on every call, before any
+// test, and writes the series record only for its own activity and a level
+// "1" to "5".
+#include "frame/random.h"
+#include "games/numbers/lumarek/lumarek.h"
+
+namespace games {
+
+void Lumarek::dornnewez() { deal_series("1", lumarek::kSeriesActivity1); }
+void Lumarek::dornnewez2() { deal_series("2", lumarek::kSeriesActivity2); }
+void Lumarek::dornnewez3() { deal_series("3", lumarek::kSeriesActivity3); }
+void Lumarek::dornnewez4() { deal_series("4", lumarek::seriesActivity4()); }
+void Lumarek::dornnewez5() { deal_series("5", lumarek::kSeriesActivity5); }
+
+void Lumarek::deal_series(std::string_view activity, const lumarek::SeriesTable& table) {
+    const std::string level = c("Niv_live").caption;
+    const std::string chosen = c("niv_activité").caption;
+    const int row = frame::tirage(form(), frame::twentySteps());
+    if (chosen != activity) return;
+    static constexpr const char* kLevels[5] = {"1", "2", "3", "4", "5"};
+    int levelIndex = 0;
+    while (levelIndex < 5 && level != kLevels[levelIndex]) ++levelIndex;
+    if (levelIndex == 5 || row < 1) return;
+    const lumarek::SeriesRow& series = table[levelIndex][row - 1];
+    c("dorn_newez").caption = std::to_string(series.series);
+    for (int k = 0; k < 5; ++k) {
+        c(glisser_deposer_.controls().cards[k]).caption = std::to_string(series.cards[k]);
+        c("Niv" + std::to_string(k + 1)).caption = std::to_string(series.slots[k]);
+    }
+}
+
+}  // namespace games
