@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frame/testing/design_pictures.h"
 #include "frame/testing/driver.h"
 #include "launcher/halvarin/game_labels.h"
 #include "launcher/halvarin/halvarin.h"
@@ -173,19 +174,9 @@ TEST(HalvarinQuit, KuitaadEndsTheMenuFromAnyView) {
     }
 }
 
-TEST(HalvarinPictures, EveryDesignPictureHasAPainterThatDraws) {
+TEST(HalvarinPictures, EveryDesignPictureIsPainted) {
     auto d = menu();
-    for (const auto& control : d.form().controls()) {
-        if (control.picture.from != frame::Picture::From::Design) continue;
-        SCOPED_TRACE(control.name());
-        const auto paint = d.program().painter(control.picture.source);
-        ASSERT_TRUE(paint);
-        frame::art::Canvas canvas(control.picture.widthPx, control.picture.heightPx);
-        paint(canvas);
-        std::size_t drawn = 0;
-        for (auto px : canvas.pixels()) drawn += (px >> 24) != 0;
-        EXPECT_GT(drawn, canvas.pixels().size() / 10);
-    }
+    EXPECT_TRUE(frame::testing::unpaintedDesignPictures(d.program()).empty());
 }
 
 }  // namespace
