@@ -1,0 +1,41 @@
+// What changed on screen since the last frame: each control's look is kept
+// and compared, so a redraw covers only the controls that changed (where
+// they were and where they are now).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "frame/form.h"
+
+namespace frame::sdl {
+
+class Damage {
+public:
+    explicit Damage(Form& form) : form_(form) {}
+
+    // The changed area in window pixels; empty when nothing changed. The
+    // first call, and the first after invalidate(), covers everything.
+    SDL_Rect collect(const SDL_Rect& everything);
+    void invalidate() { all_ = true; }
+
+private:
+    struct Look {
+        bool drawn = false;
+        SDL_Rect box{};
+        bool focused = false;
+        bool enabled = true;
+        Control properties{"", Kind::Label};
+        bool operator==(const Look& o) const;
+    };
+    Look lookOf(const Control& c) const;
+
+    Form& form_;
+    std::vector<Look> looks_;
+    WindowDesign window_;
+    bool all_ = true;
+};
+
+}  // namespace frame::sdl

@@ -1,0 +1,140 @@
+#include "frame/sdl/picture_decode.h"
+
+#include <cstring>
+
+#include <SDL_image.h>
+
+namespace frame::sdl {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+unsigned le16(Bytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+unsigned be16(Bytes b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
+std::int32_t le32(Bytes b, std::size_t at) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+                                     (static_cast<std::uint32_t>(b[at + 2]) << 16) |
+                                     (static_cast<std::uint32_t>(b[at + 3]) << 24));
+}
+bool startsWith(Bytes b, const char* magic) {
+    const std::size_t n = std::strlen(magic);
+    return b.size() >= n && std::memcmp(b.data(), magic, n) == 0;
+}
+bool sensible(long w, long h) { return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide; }
+
+std::optional<PixelSize> bmpSize(Bytes b) {
+    if (b.size() < 26) return std::nullopt;
+    const std::int32_t header = le32(b, 14);
+    long w, h;
+    if (header == 12) {
+        w = le16(b, 18);
+        h = le16(b, 20);
+    } else {
+        w = le32(b, 18);
+        h = le32(b, 22);
+        if (h < 0 && h > -(1L << 30)) h = -h;
+    }
+    if (!sensible(w, h)) return std::nullopt;
+    return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+// The logical screen, and the first frame's box checked too: that is what
+// the decoder allocates.
+std::optional<PixelSize> gifSize(Bytes b) {
+    if (b.size() < 13) return std::nullopt;
+    const PixelSize screen{static_cast<int>(le16(b, 6)), static_cast<int>(le16(b, 8))};
+    if (!sensible(screen.width, screen.height)) return std::nullopt;
+    std::size_t at = 13;
+    if (b[10] & 0x80) at += 3u * (2u << (b[10] & 7));
+    while (at < b.size()) {
+        if (b[at] == 0x2C) {
+            if (at + 10 > b.size() || !sensible(le16(b, at + 5), le16(b, at + 7))) return std::nullopt;
+            return screen;
+        }
+        if (b[at] != 0x21 || at + 2 > b.size()) return std::nullopt;
+        at += 2;  // extension introducer and label, then its sub-blocks
+        while (at < b.size() && b[at] != 0) at += 1 + b[at];
+        ++at;
+    }
+    return std::nullopt;
+}
+
+std::optional<PixelSize> jpegSize(Bytes b) {
+    std::size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (b[at] != 0xFF) return std::nullopt;
+        const unsigned marker = b[at + 1];
+        if (marker == 0xFF) { ++at; continue; }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) { at += 2; continue; }
+        const unsigned length = be16(b, at + 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > b.size()) return std::nullopt;
+            const long h = be16(b, at + 5), w = be16(b, at + 7);
+            if (!sensible(w, h)) return std::nullopt;
+            return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// Only placeable metafiles say how big they are meant to be.
+std::optional<PixelSize> wmfSize(Bytes b) {
+    if (b.size() < 22 || le32(b, 0) != static_cast<std::int32_t>(0x9AC6CDD7u)) return std::nullopt;
+    const long left = static_cast<std::int16_t>(le16(b, 6)), top = static_cast<std::int16_t>(le16(b, 8));
+    const long right = static_cast<std::int16_t>(le16(b, 10)), bottom = static_cast<std::int16_t>(le16(b, 12));
+    const long inch = le16(b, 14);
+    if (inch == 0) return std::nullopt;
+    const long w = (right - left) * 96 / inch, h = (bottom - top) * 96 / inch;
+    if (!sensible(w, h)) return std::nullopt;
+    return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+SurfacePtr decodeWith(Bytes bytes, const char* type) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SurfacePtr raw(IMG_LoadTyped_RW(rw, 1, type));
+    if (!raw || raw->w > kMaxPictureSide || raw->h > kMaxPictureSide) return nullptr;
+    // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
+    if (argb) SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
+    return argb;
+}
+
+}  // namespace
+
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(1) << 30) return std::nullopt;
+    DecodedPicture picture;
+    std::optional<PixelSize> size;
+    const char* type = nullptr;
+    if (startsWith(bytes, "BM")) {
+        picture.format = PictureFormat::Bmp;
+        size = bmpSize(bytes);
+        type = "BMP";
+    } else if (startsWith(bytes, "GIF87a") || startsWith(bytes, "GIF89a")) {
+        picture.format = PictureFormat::Gif;
+        size = gifSize(bytes);
+        type = "GIF";
+    } else if (startsWith(bytes, "\xFF\xD8\xFF")) {
+        picture.format = PictureFormat::Jpeg;
+        size = jpegSize(bytes);
+        type = "JPG";
+    } else if (startsWith(bytes, "\xD7\xCD\xC6\x9A")) {
+        picture.format = PictureFormat::Wmf;
+        size = wmfSize(bytes);
+    }
+    if (!size) return std::nullopt;
+    if (picture.format != PictureFormat::Wmf) {
+        picture.surface = decodeWith(bytes, type);
+        if (!picture.surface) return std::nullopt;
+        size = PixelSize{picture.surface->w, picture.surface->h};
+    }
+    picture.size = *size;
+    return picture;
+}
+
+}  // namespace frame::sdl

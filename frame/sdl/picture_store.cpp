@@ -1,0 +1,91 @@
+#include "frame/sdl/picture_store.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "frame/sdl/picture_decode.h"
+
+namespace frame::sdl {
+
+namespace {
+
+std::size_t bytesOf(const SurfacePtr& s) { return s ? static_cast<std::size_t>(s->pitch) * s->h : 0; }
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+PictureStore::Entry* PictureStore::decode(const std::string& path) {
+    const auto bytes = readFile(path);
+    auto picture = decodePicture(bytes);
+    if (!picture) return nullptr;
+    if (picture->format == PictureFormat::Wmf && reported_.insert(path).second)
+        std::cerr << "metafile pictures are shown as a placeholder: " << path << '\n';
+    Entry& entry = files_[path];
+    used_ -= bytesOf(entry.surface);
+    entry.surface = std::move(picture->surface);
+    entry.size = picture->size;
+    used_ += bytesOf(entry.surface);
+    trim(path);
+    return &entry;
+}
+
+void PictureStore::trim(const std::string& keep) {
+    while (used_ > budget_) {
+        auto oldest = files_.end();
+        for (auto it = files_.begin(); it != files_.end(); ++it)
+            if (it->first != keep && it->second.surface && (oldest == files_.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == files_.end()) return;
+        used_ -= bytesOf(oldest->second.surface);
+        oldest->second.surface.reset();
+    }
+}
+
+std::optional<PixelSize> PictureStore::load(const std::string& path) {
+    auto it = files_.find(path);
+    Entry* entry = (it != files_.end()) ? &it->second : decode(path);
+    if (!entry) return std::nullopt;
+    entry->lastUse = ++clock_;
+    return entry->size;
+}
+
+SDL_Surface* PictureStore::file(const std::string& path) {
+    auto it = files_.find(path);
+    Entry* entry = (it != files_.end()) ? &it->second : nullptr;
+    if (entry && !entry->surface) {
+        // Dropped to keep within budget (or a metafile, which decodes to nothing).
+        const auto bytes = readFile(path);
+        auto picture = decodePicture(bytes);
+        if (picture && picture->surface) {
+            used_ += bytesOf(picture->surface);
+            entry->surface = std::move(picture->surface);
+            trim(path);
+        }
+    }
+    if (!entry) entry = decode(path);
+    if (!entry) return nullptr;
+    entry->lastUse = ++clock_;
+    return entry->surface.get();
+}
+
+SDL_Surface* PictureStore::design(const std::string& name, int width, int height) {
+    const auto key = std::make_tuple(name, width, height);
+    if (auto it = designs_.find(key); it != designs_.end()) return it->second.get();
+    SurfacePtr surface;
+    if (art::Painter paint = painters_ ? painters_(name) : art::Painter{}) {
+        art::Canvas canvas(width, height);
+        paint(canvas);
+        surface = surfaceOf(canvas);
+    } else if (reported_.insert("design:" + name).second) {
+        std::cerr << "no painter for the design picture \"" << name << "\": shown as a placeholder\n";
+    }
+    return designs_.emplace(key, std::move(surface)).first->second.get();
+}
+
+}  // namespace frame::sdl

@@ -1,0 +1,55 @@
+// Decoded picture files and painted design pictures, kept while they are in
+// use. Programs load the same pictures again on every animation tick, so a
+// decoded file is kept until the store grows past its budget; a surface
+// dropped then is decoded again when it is drawn next.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "frame/art/canvas.h"
+#include "frame/platform.h"
+#include "frame/sdl/surface.h"
+
+namespace frame::sdl {
+
+class PictureStore {
+public:
+    using PainterLookup = std::function<art::Painter(std::string_view)>;
+
+    explicit PictureStore(std::size_t budgetBytes = 24u << 20) : budget_(budgetBytes) {}
+
+    // Decodes (or finds) a file; its size, or nullopt when it is no picture.
+    std::optional<PixelSize> load(const std::string& path);
+    // The surface to draw for a file; null when it cannot be drawn (a
+    // metafile, or a file that no longer decodes).
+    SDL_Surface* file(const std::string& path);
+
+    void setPainters(PainterLookup lookup) { painters_ = std::move(lookup); }
+    // A design picture painted at its size; null when no painter has the name.
+    SDL_Surface* design(const std::string& name, int width, int height);
+
+private:
+    struct Entry {
+        SurfacePtr surface;
+        PixelSize size;
+        unsigned long lastUse = 0;
+    };
+    Entry* decode(const std::string& path);
+    void trim(const std::string& keep);
+
+    std::size_t budget_;
+    std::size_t used_ = 0;
+    unsigned long clock_ = 0;
+    std::map<std::string, Entry> files_;
+    std::map<std::tuple<std::string, int, int>, SurfacePtr> designs_;
+    std::set<std::string> reported_;
+    PainterLookup painters_;
+};
+
+}  // namespace frame::sdl

@@ -1,0 +1,108 @@
+#include "frame/sdl/run.h"
+
+#include <exception>
+#include <iostream>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "frame/sdl/fonts.h"
+#include "frame/sdl/picture_store.h"
+#include "frame/sdl/screen.h"
+#include "frame/sdl/sdl_platform.h"
+#include "frame/sdl/speaker.h"
+
+namespace frame::sdl {
+
+namespace {
+
+// The form's clock: SDL ticks counted from the moment the program is built,
+// when its design-enabled timers start counting.
+class Clock {
+public:
+    Clock() : origin_(SDL_GetTicks64()) {}
+    long long now() const { return static_cast<long long>(SDL_GetTicks64() - origin_); }
+    Uint64 ticksAt(long long formTime) const { return origin_ + static_cast<Uint64>(formTime); }
+
+private:
+    Uint64 origin_;
+};
+
+// Sleeps until the next input event, the next due timer or the screen's
+// next wake-up (a tool tip), whichever comes first; an idle program uses no
+// processor time at all.
+bool waitForEvent(Form& form, Screen& screen, const Clock& clock, SDL_Event& event) {
+    std::optional<Uint64> wake = screen.wakeAt();
+    if (auto due = form.nextDue()) {
+        const Uint64 timer = clock.ticksAt(*due);
+        wake = wake ? std::min(*wake, timer) : timer;
+    }
+    if (!wake) return SDL_WaitEvent(&event) == 1;
+    const Uint64 now = SDL_GetTicks64();
+    const int timeout = *wake > now ? static_cast<int>(std::min<Uint64>(*wake - now, 1u << 30)) : 0;
+    return SDL_WaitEventTimeout(&event, timeout) == 1;
+}
+
+int runProgram(const ProgramFactory& make) {
+    PictureStore pictures;
+    Speaker speaker;
+    FontBook fonts;
+    SdlPlatform platform(pictures, speaker);
+    const Clock clock;
+    auto program = make(platform);
+    pictures.setPainters([&program](std::string_view name) { return program->painter(name); });
+    Form& form = program->form();
+
+    form.advanceTo(clock.now(), true);
+    form.load();
+    if (form.ended()) return 0;
+
+    Screen screen(form, pictures, fonts, platform);
+    if (!screen.ok()) {
+        std::cerr << "the window could not be opened: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    screen.applyDisplayRequest();
+    screen.show();
+
+    while (!form.ended()) {
+        SDL_Event event;
+        const bool got = waitForEvent(form, screen, clock, event);
+        form.advanceTo(clock.now(), true);
+        screen.tick(SDL_GetTicks64());
+        if (got) {
+            do {
+                if (event.type == SDL_QUIT) return 0;
+                form.advanceTo(clock.now(), true);
+                screen.handle(event);
+            } while (!form.ended() && SDL_PollEvent(&event));
+        }
+        if (form.ended()) break;
+        screen.applyDisplayRequest();
+        screen.present();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run(const ProgramFactory& make) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "no display: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    if (TTF_Init() != 0) std::cerr << "text cannot be drawn: " << TTF_GetError() << '\n';
+    int status = 1;
+    try {
+        status = runProgram(make);
+    } catch (const std::exception& error) {
+        std::cerr << "the program stopped on an error: " << error.what() << '\n';
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace frame::sdl

@@ -1,0 +1,44 @@
+// Draws a window's content (back colour, background picture, controls in
+// stacking order, frames clipping their children) onto a surface, in
+// software. Only the part inside the surface's clip rectangle is touched.
+#pragma once
+
+#include <SDL.h>
+
+#include "frame/form.h"
+#include "frame/sdl/fonts.h"
+#include "frame/sdl/picture_store.h"
+
+namespace frame::sdl {
+
+class Scene {
+public:
+    Scene(Form& form, PictureStore& pictures, FontBook& fonts) : form_(form), pictures_(pictures), fonts_(fonts) {}
+
+    // `area` is in surface pixels; `origin` is where the window's top-left
+    // corner lies on the surface.
+    void draw(SDL_Surface* target, const SDL_Rect& area, SDL_Point origin);
+
+private:
+    void drawContainer(SDL_Surface* s, const std::string& container, SDL_Point origin, const SDL_Rect& area);
+    void drawControl(SDL_Surface* s, Control& c, const SDL_Rect& box, SDL_Point inner, const SDL_Rect& area);
+    void drawLabel(SDL_Surface* s, const Control& c, const SDL_Rect& box);
+    void drawImage(SDL_Surface* s, const Control& c, const SDL_Rect& box);
+    void drawPicture(SDL_Surface* s, const Picture& p, const SDL_Rect& box, bool stretch);
+    void drawFrame(SDL_Surface* s, const Control& c, const SDL_Rect& box);
+    void drawTextBox(SDL_Surface* s, const Control& c, const SDL_Rect& box);
+    void drawButton(SDL_Surface* s, const Control& c, const SDL_Rect& box);
+    void drawDriveList(SDL_Surface* s, const Control& c, const SDL_Rect& box);
+    void drawShape(SDL_Surface* s, const Control& c, const SDL_Rect& box);
+    void drawLineControl(SDL_Surface* s, const Control& c, SDL_Point origin);
+    TTF_Font* fontOf(const Control& c);
+
+    Form& form_;
+    PictureStore& pictures_;
+    FontBook& fonts_;
+};
+
+// Where a line control lies, in pixels of its container, with its width.
+SDL_Rect lineBounds(const Control& line);
+
+}  // namespace frame::sdl

@@ -1,0 +1,278 @@
+#include "frame/sdl/screen.h"
+
+#include <algorithm>
+
+#include "frame/sdl/colours.h"
+#include "frame/sdl/draw_basics.h"
+#include "frame/sdl/key_codes.h"
+#include "frame/sdl/text_draw.h"
+
+namespace frame::sdl {
+
+namespace {
+constexpr Uint64 kTipDelayMs = 700;
+
+char32_t decodeUtf8(const char*& p) {
+    const auto b = static_cast<unsigned char>(*p++);
+    if (b < 0x80) return b;
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t cp = b & (0x3F >> extra);
+    while (extra-- > 0 && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) cp = (cp << 6) | (static_cast<unsigned char>(*p++) & 0x3F);
+    return cp;
+}
+
+SDL_Rect displayBounds() {
+    SDL_Rect bounds{0, 0, 640, 480};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = {0, 0, 640, 480};
+    return bounds;
+}
+}  // namespace
+
+Screen::Screen(Form& form, PictureStore& pictures, FontBook& fonts, SdlPlatform& platform)
+    : form_(form), platform_(platform), fonts_(fonts), scene_(form, pictures, fonts), damage_(form), menu_(form, fonts) {
+    const WindowDesign& w = form_.window();
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    flags |= w.bordered ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+    window_ = SDL_CreateWindow(w.caption.c_str(), 0, 0, 640, 480, flags);
+    if (!window_) return;
+    title_ = w.caption;
+    place();
+}
+
+Screen::~Screen() {
+    if (cross_) SDL_FreeCursor(cross_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+// Top-left, at the design's size (a maximised design fills the screen); a
+// switched display fills the screen with the play area scaled to it.
+void Screen::place() {
+    const WindowDesign& w = form_.window();
+    const SDL_Rect screen = displayBounds();
+    SDL_Rect box{0, 0, w.width / kTwipsPerPixel, w.height / kTwipsPerPixel};
+    if (w.maximised || platform_.displayRequest()) box = {0, 0, screen.w, screen.h};
+    logical_.reset();
+    if (auto request = platform_.displayRequest(); request && (request->width != screen.w || request->height != screen.h))
+        logical_ = makeSurface(request->width, request->height);
+    SDL_SetWindowSize(window_, box.w, box.h);
+    SDL_SetWindowPosition(window_, screen.x + box.x, screen.y + box.y);
+    damage_.invalidate();
+}
+
+void Screen::applyDisplayRequest() {
+    if (!platform_.takeDisplayChange()) return;
+    place();
+}
+
+void Screen::show() {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    present();
+}
+
+SDL_Point Screen::toContent(int x, int y) const {
+    if (logical_) {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        return {x * logical_->w / std::max(1, w), y * logical_->h / std::max(1, h)};
+    }
+    return {x, y - menu_.height()};
+}
+
+SDL_Rect Screen::outlineBox() const {
+    const Control* source = form_.dragSource();
+    if (!source) return {0, 0, 0, 0};
+    const SDL_Rect r = pixelsOf(form_.absoluteRect(*source));
+    return {pointer_.x - grab_.x, pointer_.y - grab_.y, r.w, r.h};
+}
+
+SDL_Rect Screen::overlays() const {
+    const SDL_Point origin{0, logical_ ? 0 : menu_.height()};
+    SDL_Rect all = offset(outlineBox(), origin);
+    if (tipShown_ && hovered_) {
+        TTF_Font* font = const_cast<FontBook&>(fonts_).font({});
+        const int w = textWidth(font, hovered_->toolTipText) + 8;
+        const int h = (font ? TTF_FontLineSkip(font) : 12) + 4;
+        all = unite(all, offset({pointer_.x, pointer_.y + 20, w, h}, origin));
+    }
+    return all;
+}
+
+void Screen::drawOverlays(SDL_Surface* target) {
+    const SDL_Point origin{0, logical_ ? 0 : menu_.height()};
+    const SDL_Rect outline = offset(outlineBox(), origin);
+    if (!isEmpty(outline)) {
+        // A dotted double frame shows on any background.
+        for (int i = 0; i < 2; ++i) {
+            const SDL_Rect r{outline.x + i, outline.y + i, outline.w - 2 * i, outline.h - 2 * i};
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const art::Argb c = ((x + i) / 2) % 2 ? art::rgb(0, 0, 0) : art::rgb(255, 255, 255);
+                fill(target, {x, r.y, 1, 1}, c);
+                fill(target, {x, r.y + r.h - 1, 1, 1}, c);
+            }
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                const art::Argb c = ((y + i) / 2) % 2 ? art::rgb(0, 0, 0) : art::rgb(255, 255, 255);
+                fill(target, {r.x, y, 1, 1}, c);
+                fill(target, {r.x + r.w - 1, y, 1, 1}, c);
+            }
+        }
+    }
+    if (tipShown_ && hovered_) {
+        TTF_Font* font = fonts_.font({});
+        const int w = textWidth(font, hovered_->toolTipText) + 8;
+        const int h = (font ? TTF_FontLineSkip(font) : 12) + 4;
+        const SDL_Rect box = offset({pointer_.x, pointer_.y + 20, w, h}, origin);
+        fill(target, box, colourOf(0x80000018));
+        frameRect(target, box, art::rgb(0, 0, 0));
+        drawLine(target, font, box.x + 4, box.y + 2, hovered_->toolTipText, colourOf(0x80000017));
+    }
+}
+
+void Screen::present() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    if (form_.window().caption != title_) {
+        title_ = form_.window().caption;
+        SDL_SetWindowTitle(window_, title_.c_str());
+    }
+    SDL_Surface* target = logical_ ? logical_.get() : surface;
+    const int bar = logical_ ? 0 : menu_.height();
+    const SDL_Rect content{0, 0, target->w, target->h - bar};
+    SDL_Rect dirty = offset(damage_.collect(content), {0, bar});
+
+    const std::string signature = menu_.signature();
+    if (!logical_ && signature != menuSignature_) {
+        dirty = (menuWasOpen_ || menu_.isOpen()) ? SDL_Rect{0, 0, target->w, target->h}
+                                                 : unite(dirty, {0, 0, target->w, bar});
+        menuSignature_ = signature;
+        menuWasOpen_ = menu_.isOpen();
+    }
+    const SDL_Rect overlayNow = overlays();
+    if (overlayNow.x != shownOverlays_.x || overlayNow.y != shownOverlays_.y || overlayNow.w != shownOverlays_.w ||
+        overlayNow.h != shownOverlays_.h) {
+        dirty = unite(dirty, unite(shownOverlays_, overlayNow));
+        shownOverlays_ = overlayNow;
+    }
+    SDL_Rect screenArea{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&dirty, &screenArea, &dirty)) return;
+
+    scene_.draw(target, dirty, {0, bar});
+    {
+        ClipScope clip(target, dirty);
+        if (!logical_) menu_.draw(target, target->w);
+        drawOverlays(target);
+    }
+    if (logical_) {
+        SDL_BlitScaled(logical_.get(), nullptr, surface, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_, &dirty, 1);
+    }
+}
+
+void Screen::updateCursor(const Control* over) {
+    const bool cross = over && over->mousePointer == 2;
+    if (cross == crossShown_) return;
+    if (!cross_) cross_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    if (!arrow_) arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_SetCursor(cross ? cross_ : arrow_);
+    crossShown_ = cross;
+}
+
+void Screen::hideTip() { tipShown_ = false; }
+
+void Screen::pointerMoved(int x, int y) {
+    if (!logical_ && menu_.mouseMove(x, y, SDL_GetWindowSurface(window_)->w)) return;
+    pointer_ = toContent(x, y);
+    const int tx = pointer_.x * kTwipsPerPixel, ty = pointer_.y * kTwipsPerPixel;
+    const Control* over = form_.hitTest(tx, ty);
+    if (over != hovered_) {
+        hovered_ = over;
+        hoverSince_ = SDL_GetTicks64();
+        hideTip();
+    }
+    updateCursor(over);
+    form_.mouseMove(tx, ty);
+}
+
+void Screen::mouseDown(int x, int y) {
+    hideTip();
+    if (!logical_ && menu_.mouseDown(x, y, SDL_GetWindowSurface(window_)->w)) return;
+    pointer_ = toContent(x, y);
+    form_.mouseDown(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
+    if (const Control* source = form_.dragSource()) {
+        const SDL_Rect r = pixelsOf(form_.absoluteRect(*source));
+        grab_ = {pointer_.x - r.x, pointer_.y - r.y};
+    }
+}
+
+void Screen::mouseUp(int x, int y) {
+    pointer_ = toContent(x, y);
+    form_.mouseUp(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
+}
+
+void Screen::keyDown(const SDL_KeyboardEvent& e) {
+    hideTip();
+    const SDL_Keycode key = e.keysym.sym;
+    const Uint16 mods = e.keysym.mod;
+    if (menu_.key(key, mods, SDL_GetWindowSurface(window_)->w)) {
+        swallowText_ = true;
+        return;
+    }
+    if (const std::string name = shortcutOf(key, mods); !name.empty() && form_.shortcut(name)) {
+        swallowText_ = true;
+        return;
+    }
+    switch (key) {
+        case SDLK_BACKSPACE: form_.keyPress(8); break;
+        case SDLK_RETURN: case SDLK_KP_ENTER: form_.keyPress(13); break;
+        case SDLK_ESCAPE: form_.keyPress(27); break;
+        case SDLK_LEFT: form_.caretKey(-1); break;
+        case SDLK_RIGHT: form_.caretKey(1); break;
+        default: break;
+    }
+}
+
+void Screen::textInput(const char* utf8) {
+    if (std::exchange(swallowText_, false)) return;
+    for (const char* p = utf8; *p;) form_.keyPress(static_cast<int>(decodeUtf8(p)));
+}
+
+void Screen::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION: pointerMoved(e.motion.x, e.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) mouseDown(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) mouseUp(e.button.x, e.button.y);
+            break;
+        case SDL_KEYDOWN: keyDown(e.key); break;
+        case SDL_KEYUP:
+            if (int code = keyCodeOf(e.key.keysym.sym)) form_.keyUp(code);
+            break;
+        case SDL_TEXTINPUT: textInput(e.text.text); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                damage_.invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                hovered_ = nullptr;
+                hideTip();
+            }
+            break;
+        default: break;
+    }
+}
+
+std::optional<Uint64> Screen::wakeAt() const {
+    if (tipShown_ || !hovered_ || hovered_->toolTipText.empty()) return std::nullopt;
+    return hoverSince_ + kTipDelayMs;
+}
+
+void Screen::tick(Uint64 now) {
+    if (auto due = wakeAt(); due && now >= *due && hovered_ && form_.shown(*hovered_)) tipShown_ = true;
+}
+
+}  // namespace frame::sdl

@@ -1,0 +1,76 @@
+// The program's window on screen: its placement from the window design, the
+// software drawing of what changed, the menu bar, tool tips, the drag
+// outline and the pointer, and the mapping of SDL input to the form.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "frame/form.h"
+#include "frame/sdl/damage.h"
+#include "frame/sdl/menu_bar.h"
+#include "frame/sdl/scene.h"
+#include "frame/sdl/sdl_platform.h"
+
+namespace frame::sdl {
+
+class Screen {
+public:
+    Screen(Form& form, PictureStore& pictures, FontBook& fonts, SdlPlatform& platform);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    bool ok() const { return window_ != nullptr; }
+    void show();
+    // Redraws what changed since the last call and puts it on screen.
+    void present();
+    void handle(const SDL_Event& event);
+    // Applies a display switch the program asked for.
+    void applyDisplayRequest();
+    // When the screen next needs the loop to wake (a tool tip falling due).
+    std::optional<Uint64> wakeAt() const;
+    void tick(Uint64 now);
+
+private:
+    void place();
+    SDL_Point toContent(int x, int y) const;  // window pixels to content pixels
+    void pointerMoved(int x, int y);
+    void mouseDown(int x, int y);
+    void mouseUp(int x, int y);
+    void keyDown(const SDL_KeyboardEvent& key);
+    void textInput(const char* utf8);
+    void hideTip();
+    void updateCursor(const Control* over);
+    SDL_Rect overlays() const;  // tool tip and drag outline, in target pixels
+    void drawOverlays(SDL_Surface* target);
+    SDL_Rect outlineBox() const;
+
+    Form& form_;
+    SdlPlatform& platform_;
+    FontBook& fonts_;
+    Scene scene_;
+    Damage damage_;
+    MenuBar menu_;
+    SDL_Window* window_ = nullptr;
+    SurfacePtr logical_;  // the play area drawn at the switched size, when scaled
+    SDL_Cursor* cross_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    bool crossShown_ = false;
+
+    std::string menuSignature_;
+    bool menuWasOpen_ = false;
+    std::string title_;
+    SDL_Rect shownOverlays_{0, 0, 0, 0};
+
+    SDL_Point pointer_{-1, -1};        // content pixels
+    SDL_Point grab_{0, 0};             // pointer minus the dragged control's corner
+    const Control* hovered_ = nullptr;
+    Uint64 hoverSince_ = 0;
+    bool tipShown_ = false;
+    bool swallowText_ = false;
+};
+
+}  // namespace frame::sdl

@@ -1,0 +1,39 @@
+// The single sound channel: a new sound cuts the one playing; a missing or
+// unreadable file plays a short built-in beep. Audio opens with the first
+// sound, and a machine without an audio device stays silent.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+namespace frame::sdl {
+
+class Speaker {
+public:
+    Speaker() = default;
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+    ~Speaker();
+
+    void play(const std::optional<std::filesystem::path>& file);
+
+    // The built-in sound as a complete WAV file.
+    static std::vector<std::uint8_t> defaultSoundWav();
+
+private:
+    bool open();
+    Mix_Chunk* chunkFor(const std::optional<std::filesystem::path>& file);
+
+    enum class State { Closed, Open, Unavailable } state_ = State::Closed;
+    Mix_Chunk* beep_ = nullptr;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace frame::sdl
