@@ -34,21 +34,13 @@ card_drag::Config Oskaret::engineConfig() {
 }
 
 void Oskaret::Form_Load() {
-    auto& window = form().window();
-    window.left = 0;
-    window.top = 0;
-    window.height = 7200;
-    window.width = 9600;
+    placeWindow();
     retour_de_maout();
     ini();
     for (const char* t : {"Timer2", "Timer4", "Timer5", "Timer6"}) c(t).setEnabled(false);
     c("Timer7").setEnabled(true);
     c("Timer8").setEnabled(true);
     c("niv_activité").caption = "0";
-    // The start screen: gate pictures without drop labels, cards that
-    // cannot be picked up until "Nevez".
-    for (int j = 1; j <= 5; ++j) gate(form(), j).visible = false;
-    for (int k = 1; k <= 5; ++k) card(form(), k).dragMode = 0;
     c("niv_yezh").caption = "1";
     msg("50");
 }
