@@ -56,6 +56,7 @@ card_drag::Config Sondavi::engineConfig() {
 }
 
 void Sondavi::Form_Load() {
+    placeWindow();
     ini();
     c("Term_skramm").visible = false;
     c("Command1").visible = false;
