@@ -46,11 +46,12 @@ void paintCorner(Canvas& c) {
                sunY + std::sin(a) * sunR * 1.7, 3, rgb(255, 200, 0));
     }
     c.fillEllipse(sunX, sunY, sunR, sunR, rgb(255, 215, 0));
-    c.fillEllipse(sunX - sunR * 0.35, sunY - sunR * 0.2, 2.5, 2.5, rgb(60, 40, 0));
-    c.fillEllipse(sunX + sunR * 0.35, sunY - sunR * 0.2, 2.5, 2.5, rgb(60, 40, 0));
+    // The smile is the lower half of a ring; the eyes go on last.
     c.ellipseOutline(sunX, sunY + sunR * 0.1, sunR * 0.5, sunR * 0.4, 2, rgb(60, 40, 0));
-    c.fillRect(static_cast<int>(sunX - sunR * 0.6), static_cast<int>(sunY - sunR * 0.1), static_cast<int>(sunR * 1.2),
-               static_cast<int>(sunR * 0.35), rgb(255, 215, 0));
+    c.fillRect(static_cast<int>(sunX - sunR * 0.6), static_cast<int>(sunY - sunR * 0.4), static_cast<int>(sunR * 1.2),
+               static_cast<int>(sunR * 0.6), rgb(255, 215, 0));
+    c.fillEllipse(sunX - sunR * 0.35, sunY - sunR * 0.25, 2.5, 2.5, rgb(60, 40, 0));
+    c.fillEllipse(sunX + sunR * 0.35, sunY - sunR * 0.25, 2.5, 2.5, rgb(60, 40, 0));
     c.fillEllipse(w * 0.25, h * 1.05, w * 0.45, h * 0.35, rgb(60, 170, 60));
     c.fillEllipse(w * 0.8, h * 1.1, w * 0.5, h * 0.35, rgb(40, 140, 50));
 }

@@ -2,6 +2,7 @@
 // and its outcome, and what each action label does in each phase.
 #include <algorithm>
 
+#include "frame/testing/design_pictures.h"
 #include "games/numbers/oskaret/design.h"
 #include "oskaret_fixture.h"
 
@@ -249,6 +250,8 @@ TEST_F(Window, TheHandNumberTurnsYellowForGood) {
     d.click("Label3");
     EXPECT_EQ(d["dorn_newez"].foreColor, kYellow);
 }
+
+TEST_F(Window, EveryDesignPictureIsPainted) { EXPECT_EQ(frame::testing::unpaintedDesignPictures(game()), std::vector<std::string>{}); }
 
 TEST_F(Window, KuitaadEndsTheProgram) {
     d.click("Label2");
