@@ -43,7 +43,7 @@ void paintTree(Canvas& c) {
 }
 
 void paintPhoto(Canvas& c) {
-    c.verticalGradient(0, 0, c.width(), 330, rgb(80, 170, 255), rgb(190, 230, 255));
+    c.verticalGradient(0, 0, c.width(), 390, rgb(80, 170, 255), rgb(190, 230, 255));
     paintSun(c, 540, 80);
     for (auto [x, y] : {std::pair{160, 70}, {300, 50}}) {
         c.fillEllipse(x, y, 45, 22, rgb(255, 255, 255));
@@ -65,15 +65,22 @@ void paintPhoto(Canvas& c) {
     }
 }
 
-// A beach ball with a white shine.
+// A beach ball: six coloured wedges, a white cap and a shine.
 void paintObject(Canvas& c) {
     const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = 40;
-    c.fillEllipse(cx, cy, r, r, rgb(240, 30, 30));
-    c.fillPolygon({{cx, cy - r}, {cx + r, cy - 8}, {cx + r, cy + 8}, {cx, cy}}, rgb(255, 220, 0));
-    c.fillPolygon({{cx, cy}, {cx - r, cy + 8}, {cx - r, cy - 8}}, rgb(30, 110, 240));
-    c.fillPolygon({{cx, cy}, {cx + 8, cy + r}, {cx - 8, cy + r}}, rgb(40, 190, 60));
-    c.fillEllipse(cx - 16, cy - 18, 9, 6, rgb(255, 255, 255));
-    c.ellipseOutline(cx, cy, r, r, 3, rgb(120, 20, 20));
+    const frame::art::Argb wedges[] = {rgb(240, 30, 30), rgb(255, 255, 255), rgb(255, 215, 0),
+                                       rgb(30, 110, 240), rgb(255, 255, 255), rgb(40, 190, 60)};
+    for (int w = 0; w < 6; ++w) {
+        std::vector<frame::art::PointF> wedge{{cx, cy}};
+        for (int step = 0; step <= 10; ++step) {
+            const double a = (w + step / 10.0) * 3.14159265 / 3;
+            wedge.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        c.fillPolygon(wedge, wedges[w]);
+    }
+    c.fillEllipse(cx, cy, 7, 7, rgb(255, 255, 255));
+    c.fillEllipse(cx - 18, cy - 20, 7, 5, rgb(255, 255, 255));
+    c.ellipseOutline(cx, cy, r, r, 2.5, rgb(90, 30, 30));
 }
 }  // namespace
 
