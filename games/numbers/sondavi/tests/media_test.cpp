@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/art/canvas.h"
+#include "frame/testing/design_pictures.h"
 #include "games/numbers/sondavi/media.h"
 #include "game.h"
 
@@ -34,23 +35,9 @@ TEST(SondaviMedia, PicturesByNumberIntoTheirImages) {
     for (int n : {0, 6, 7, 8, 21, 34, 42}) EXPECT_EQ(table.find(n), nullptr) << n;
 }
 
-// Every picture of the design is painted at its design size, and none is blank.
 TEST(SondaviPictures, EveryDesignPictureIsPainted) {
     Game g;
-    int painted = 0;
-    for (const auto& control : g.d.form().controls()) {
-        const auto& p = control.picture;
-        if (p.from != frame::Picture::From::Design) continue;
-        SCOPED_TRACE(control.name());
-        const auto paint = g.d.program().painter(p.source);
-        ASSERT_TRUE(paint);
-        frame::art::Canvas canvas(p.widthPx, p.heightPx);
-        paint(canvas);
-        const auto& pixels = canvas.pixels();
-        EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](auto px) { return (px >> 24) != 0; }));
-        ++painted;
-    }
-    EXPECT_GT(painted, 0);
+    EXPECT_EQ(frame::testing::unpaintedDesignPictures(g.d.program()), std::vector<std::string>{});
 }
 
 // The six stripes of the victory panel lie at their window heights, and each
