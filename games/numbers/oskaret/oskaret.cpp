@@ -54,21 +54,21 @@ void Oskaret::nevez() {
     showLevelLabel(form());
     c("Timer8").setEnabled(true);
     msg("56");
-    if (c("niv_activité").caption != "0" && c("lab_souris").caption == "0") deal(false);
+    // `ini` has just left no hand in play, so this always deals.
+    krogit();
 }
 
 void Oskaret::krogit() {
-    if (c("niv_activité").caption != "0" && c("lab_souris").caption == "0") deal(true);
+    if (c("niv_activité").caption != "0" && c("lab_souris").caption == "0") deal();
 }
 
-void Oskaret::deal(bool fromKrogit) {
+void Oskaret::deal() {
     c("Timer5").setEnabled(false);
     c("Timer6").setEnabled(false);
     c("Timer8").setEnabled(true);
     c("Timer7").setEnabled(false);
     // The reveal of the last check left the cards orange.
-    if (fromKrogit)
-        for (int k = 1; k <= 5; ++k) card(form(), k).foreColor = kYellow;
+    for (int k = 1; k <= 5; ++k) card(form(), k).foreColor = kYellow;
     for (int level = 1; level <= 5; ++level) dornnewez(level);
     engine_.kartennou();
 }

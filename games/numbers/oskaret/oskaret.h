@@ -31,7 +31,7 @@ private:
     void nevez();
     void krogit();
     void kontroll();
-    void deal(bool fromKrogit);
+    void deal();
     void cardDragOverHead();
 
     // Board, levels and screens.
