@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/testing/design_pictures.h"
 #include "frame/testing/driver.h"
 #include "games/toddler/selvaro1/selvaro1.h"
 
@@ -171,6 +172,11 @@ TEST_F(Selvaro1Test, YaEndsTheProgramAtOnce) {
     d.click("Lab_taolenn1");
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(d.log().sounds.empty());
+}
+
+TEST(Selvaro1Window, EveryPictureStoredWithTheDesignIsPainted) {
+    Driver designOnly = Driver::of<games::Selvaro1>(false);
+    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/testing/design_pictures.h"
 #include "frame/testing/driver.h"
 #include "games/toddler/selvaro2/selvaro2.h"
 
@@ -188,6 +189,11 @@ TEST_F(Selvaro2Test, YaEndsTheProgramAtOnce) {
     d.click("Lab_taolenn1");
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(d.log().sounds.empty());
+}
+
+TEST(Selvaro2Window, EveryPictureStoredWithTheDesignIsPainted) {
+    Driver designOnly = Driver::of<games::Selvaro2>(false);
+    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
 }
 
 }  // namespace

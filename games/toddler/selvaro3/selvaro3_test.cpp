@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/testing/design_pictures.h"
 #include "frame/testing/driver.h"
 #include "games/toddler/selvaro3/selvaro3.h"
 
@@ -253,6 +254,11 @@ TEST_F(Selvaro3Test, YaEndsTheProgramAtOnce) {
     d.click("Lab_kuitaad");
     d.click("Lab_taolenn1");
     EXPECT_TRUE(d.ended());
+}
+
+TEST(Selvaro3Window, EveryPictureStoredWithTheDesignIsPainted) {
+    Driver designOnly = Driver::of<games::Selvaro3>(false);
+    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
 }
 
 }  // namespace

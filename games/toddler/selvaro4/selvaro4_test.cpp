@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/testing/design_pictures.h"
 #include "frame/testing/driver.h"
 #include "games/toddler/selvaro4/board.h"
 #include "games/toddler/selvaro4/selvaro4.h"
@@ -249,6 +250,11 @@ TEST_F(Selvaro4Test, YaEndsTheProgramAtOnce) {
     d.click("Label2");
     d.click("Lab_taolenn1");
     EXPECT_TRUE(d.ended());
+}
+
+TEST(Selvaro4Window, EveryPictureStoredWithTheDesignIsPainted) {
+    Driver designOnly = Driver::of<games::Selvaro4>(false);
+    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
 }
 
 }  // namespace
