@@ -13,6 +13,7 @@ constexpr std::uint32_t kDarkGrey = 0x404040;
 }  // namespace
 
 void Lumarek::Form_Load() {
+    placeWindow();
     retour_de_maout();
     ini();
     for (const char* t : {"Timer2", "Timer3", "Timer4", "Timer5", "Timer6", "Timer8"}) c(t).setEnabled(false);

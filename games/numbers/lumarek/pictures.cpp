@@ -39,8 +39,10 @@ void paintWater(Canvas& c) {
             c.set(x, y + static_cast<int>(std::lround(1.5 * std::sin(x / 3.0 + y))), rgb(170, 215, 245));
 }
 
-// A straight line broken in its middle by a zigzag.
+// A straight line broken in its middle by a zigzag, on white like the window
+// around it.
 void paintZigzag(Canvas& c) {
+    c.fillRect(0, 0, c.width(), c.height(), rgb(255, 255, 255));
     const Argb ink = rgb(0, 0, 128);
     const double mid = c.height() / 2.0;
     const double start = c.width() * 0.35, end = c.width() * 0.65;
@@ -60,6 +62,7 @@ void paintZigzag(Canvas& c) {
 // A cartoon diver leaping head first from a springboard over the water.
 void paintDiver(Canvas& c) {
     const int w = c.width(), h = c.height();
+    c.verticalGradient(0, 0, w, h - 40, rgb(150, 200, 240), rgb(215, 235, 250));
     c.verticalGradient(0, h - 40, w, 40, rgb(60, 150, 215), rgb(20, 80, 160));
     // Springboard on its stand.
     c.fillRect(8, 70, 18, h - 110, rgb(150, 150, 150));
