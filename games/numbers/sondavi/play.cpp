@@ -1,22 +1,10 @@
 #include "frame/random.h"
 #include "frame/state_text.h"
+#include "games/numbers/sondavi/exact_number.h"
 #include "games/numbers/sondavi/series.h"
 #include "games/numbers/sondavi/sondavi.h"
 
 namespace games {
-
-namespace {
-
-constexpr std::uint32_t kYellow = 0xFFFF;
-
-// The level caption "1".."6" as a number; 0 for any other text.
-int levelOf(const std::string& caption) {
-    for (int level = 1; level <= sondavi::kLevels; ++level)
-        if (caption == std::to_string(level)) return level;
-    return 0;
-}
-
-}  // namespace
 
 void Sondavi::dealOrCheck() {
     const std::string& phase = c("lab_souris").caption;
@@ -28,9 +16,14 @@ void Sondavi::dealOrCheck() {
     }
 }
 
+// Undoes the orange of a reveal.
+void Sondavi::yellowCards() {
+    for (int k = 1; k <= 5; ++k) card(k).foreColor = 0xFFFF;
+}
+
 void Sondavi::dornnewez() {
     const std::string level = c("Niv_live").caption;
-    for (int k = 1; k <= 5; ++k) card(k).foreColor = kYellow;
+    yellowCards();
     const int row = frame::tirage(form(), frame::twentySteps());
     const auto series = sondavi::seriesOf(level, row);
     if (!series) return;
@@ -43,7 +36,7 @@ void Sondavi::dornnewez() {
 
 // Image4 shows picture `offset` + level for levels "1" to "6".
 void Sondavi::levelPicture(int offset) {
-    if (const int level = levelOf(c("Niv_live").caption)) skeud(offset + level);
+    if (const int level = sondavi::exactNumber(c("Niv_live").caption, sondavi::kLevels)) skeud(offset + level);
 }
 
 void Sondavi::souris() {
@@ -56,11 +49,7 @@ void Sondavi::souris() {
 }
 
 void Sondavi::nivson(const std::string& caption) {
-    for (int n = 1; n <= 20; ++n)
-        if (caption == std::to_string(n)) {
-            son(caption);
-            return;
-        }
+    if (sondavi::exactNumber(caption, 20)) son(caption);
 }
 
 void Sondavi::mad_eo() {

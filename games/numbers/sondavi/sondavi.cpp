@@ -4,8 +4,6 @@ namespace games {
 
 namespace {
 
-constexpr std::uint32_t kYellow = 0xFFFF;
-
 // Every control of the play screen that the victory screen hides, slots aside.
 constexpr std::string_view kPlayScreen[] = {
     "Image11", "Image12", "Image13", "Image14", "Image15", "Label4", "Lab_aplud1", "Lab_aplud2", "Lab_aplud3",
@@ -29,7 +27,7 @@ Sondavi::Sondavi(frame::Platform& platform) : Program(sondaviDesign(), platform)
         dealOrCheck();
     });
     on("Image8", frame::Event::Click, [this] {
-        for (int k = 1; k <= 5; ++k) card(k).foreColor = kYellow;
+        yellowCards();
         ini();
     });
     on("Label4", frame::Event::Click, [this] { ini(); });

@@ -29,6 +29,7 @@ private:
     void mad_eo();
     void maout();
     void dornnewez();
+    void yellowCards();
 
     // Media tables.
     void son(const frame::Key& number);

@@ -1,21 +1,15 @@
 #include "frame/hover_blink.h"
+#include "games/numbers/sondavi/exact_number.h"
 #include "games/numbers/sondavi/sondavi.h"
 
 namespace games {
 
 namespace {
 
-// The step a phase label holds, "1" to `last`; 0 for any other text.
-int phaseOf(const std::string& caption, int last) {
-    for (int k = 1; k <= last; ++k)
-        if (caption == std::to_string(k)) return k;
-    return 0;
-}
-
 // Reads the phase, writes the next one (the last step wraps to "1") and
 // returns the step read; 0 leaves the label as it was.
 int advance(frame::Control& phase, int last) {
-    const int k = phaseOf(phase.caption, last);
+    const int k = sondavi::exactNumber(phase.caption, last);
     if (k) phase.caption = std::to_string(k == last ? 1 : k + 1);
     return k;
 }
