@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# End-to-end tests: the real executables of build/suite on a virtual display
+# (Xvfb, 1024 x 768), driven with xdotool, checked with screenshots.
+#
+# Each case is a shell function named e2e_case_<something>; every such
+# function runs, in a fresh copy of the suite. To add a case for a program:
+#
+#   e2e_case_lumarek() {
+#       e2e_start_program program/Lumarek      # path below the suite root
+#       e2e_expect_window 640x480              # top-left corner, that size ("screen" when maximised)
+#       e2e_expect_picture                     # the first screen is not blank
+#       e2e_click 560 455                      # window pixels (twips / 15)
+#       e2e_expect_ended                       # or e2e_expect_running
+#   }
+#
+# A program left running is stopped when its case ends. Other helpers:
+# e2e_expect_started <path> (a program was started from the suite copy),
+# e2e_expect_not_started <path>, e2e_screenshot <file>, $E2E_SUITE (the copy,
+# which is the current directory of the programs), $E2E_PID.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+suite_source=${E2E_SUITE_SOURCE:-build/suite}
+[ -x "$suite_source/Talvoren" ] || { echo "e2e: $suite_source/Talvoren is missing; build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    e2e_stop_all
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- the virtual display ----
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+screen_size=1024x768
+
+# ---- helpers ----
+E2E_PIDS=()
+E2E_PID=
+E2E_WINDOW=
+E2E_SUITE=
+failures=0
+
+fail() {
+    echo "  FAIL: $*" >&2
+    return 1
+}
+
+e2e_stop_all() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    E2E_PIDS=()
+}
+
+# Starts a program of the suite copy from the copy's root and waits for its window.
+e2e_start_program() {
+    local exe=$1
+    (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+    e2e_wait_window "$E2E_PID" || fail "$exe: no window appeared"
+}
+
+e2e_wait_window() {
+    local pid=$1
+    for _ in $(seq 100); do
+        E2E_WINDOW=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+        [ -n "$E2E_WINDOW" ] && { sleep 0.3; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_expect_window() {
+    local want=$1 geometry position size
+    [ "$want" = screen ] && want=$screen_size
+    geometry=$(xdotool getwindowgeometry "$E2E_WINDOW")
+    position=$(sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p' <<<"$geometry")
+    size=$(sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p' <<<"$geometry")
+    [ "$position" = "0,0" ] || fail "window at $position, not at the top-left corner"
+    [ "$size" = "$want" ] || fail "window is $size, not $want"
+}
+
+e2e_screenshot() {
+    import -window root "$1"
+}
+
+# The window's area holds more than a couple of colours.
+e2e_expect_picture() {
+    local shot="$work/shot-$E2E_PID.png" colours
+    e2e_screenshot "$shot"
+    colours=$(convert "$shot" -format %k info:)
+    [ "$colours" -gt 8 ] || fail "the first screen is blank ($colours colours)"
+}
+
+e2e_click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.3
+}
+
+e2e_expect_ended() {
+    for _ in $(seq 30); do
+        kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" || fail "exit status $?"; return 0; }
+        sleep 0.1
+    done
+    fail "the program is still running"
+}
+
+e2e_expect_running() {
+    kill -0 "$E2E_PID" 2>/dev/null || fail "the program has ended"
+}
+
+started_pid() { pgrep -f -x "$E2E_SUITE/$1" | head -n1 || true; }
+
+e2e_expect_started() {
+    local pid=
+    for _ in $(seq 30); do
+        pid=$(started_pid "$1")
+        [ -n "$pid" ] && break
+        sleep 0.1
+    done
+    [ -n "$pid" ] || { fail "$1 was not started"; return 1; }
+    E2E_PIDS+=("$pid")
+    e2e_wait_window "$pid" || fail "$1 started but showed no window"
+}
+
+e2e_expect_not_started() {
+    sleep 0.5
+    [ -z "$(started_pid "$1")" ] || fail "$1 was started"
+}
+
+# ---- cases ----
+
+e2e_case_talvoren_quits() {
+    e2e_start_program Talvoren
+    e2e_expect_window screen
+    e2e_expect_picture
+    e2e_click 600 290   # "EZVOE"
+    e2e_expect_ended
+}
+
+e2e_case_talvoren_starts_the_menu() {
+    e2e_start_program Talvoren
+    e2e_click 380 290   # "ENVOE"
+    e2e_expect_started program/Halvarin
+    e2e_expect_running
+}
+
+e2e_case_talvoren_without_the_menu() {
+    rm -rf "$E2E_SUITE/program"
+    e2e_start_program Talvoren
+    e2e_screenshot "$work/before.png"
+    e2e_click 380 290
+    e2e_expect_running
+    e2e_screenshot "$work/after.png"
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" = 0 ] ||
+        fail "the screen changed after a click that starts nothing"
+}
+
+e2e_case_peskadil() {
+    e2e_start_program Peskadil
+    e2e_expect_window screen
+    e2e_expect_picture
+    e2e_click 200 150   # the picture: no menu at the root of the last drive here
+    e2e_expect_running
+    e2e_click 575 440   # "kuitaad"
+    e2e_expect_ended
+}
+
+# Every program of the suite opens its window at the top-left corner and
+# draws a first screen.
+e2e_case_every_program_opens() {
+    local exe
+    while IFS= read -r exe; do
+        echo "  $exe"
+        e2e_start_program "$exe"
+        e2e_expect_picture
+        local geometry
+        geometry=$(xdotool getwindowgeometry "$E2E_WINDOW")
+        grep -q "Position: 0,0" <<<"$geometry" || fail "$exe: window not at the top-left corner"
+        grep -Eq "Geometry: (640x480|$screen_size)" <<<"$geometry" || fail "$exe: window neither 640x480 nor maximised"
+        e2e_stop_all
+    done < <(cd "$E2E_SUITE" && find . -type f -perm -u+x | sed 's|^\./||' | sort)
+}
+
+for case_name in $(declare -F | awk '{print $3}' | grep '^e2e_case_'); do
+    echo "e2e: ${case_name#e2e_case_}"
+    E2E_SUITE="$work/suite-$case_name"
+    cp -r "$suite_source" "$E2E_SUITE"
+    set +e
+    ( set -e; "$case_name" )
+    status=$?
+    set -e
+    if ((status)); then
+        failures=$((failures + 1))
+        echo "e2e: ${case_name#e2e_case_} failed; program output:" >&2
+        tail -n 20 "$work"/*.log >&2 || true
+    fi
+    e2e_stop_all
+    rm -rf "$E2E_SUITE"
+done
+
+if ((failures)); then
+    echo "e2e: $failures case(s) failed" >&2
+    exit 1
+fi
+echo "e2e: all cases passed"
