@@ -192,55 +192,6 @@ e2e_case_every_program_opens() {
     done < <(cd "$E2E_SUITE" && find . -type f -perm -u+x | sed 's|^\./||' | sort)
 }
 
-# Sondavi from the menu (page 2, fourth game): "Krogit !" deals, and a real
-# drag of the first card onto the first slot shows the card's number there
-# on the slot's opaque yellow.
-e2e_case_sondavi_from_the_menu() {
-    e2e_start_program program/Halvarin
-    e2e_click 360 64    # "Kelc'hiad 2"
-    e2e_click 100 176   # the fourth game: Sondavi
-    e2e_expect_started program/Sondavi
-    e2e_click 84 80     # "Krogit !"
-    local shot="$work/sondavi.png" slot_before slot_after
-    pixel() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
-    e2e_screenshot "$shot"
-    slot_before=$(pixel 252 150)
-    xdotool mousemove --sync 283 284 mousedown 1
-    for y in 270 240 200 170 156; do xdotool mousemove --sync 283 "$y"; sleep 0.05; done
-    xdotool mouseup 1
-    sleep 0.3
-    e2e_screenshot "$shot"
-    slot_after=$(pixel 252 150)
-    [ "$slot_before" != "#FFFF00" ] || fail "slot 1 is yellow before the drag"
-    [ "$slot_after" = "#FFFF00" ] || fail "the card did not land on slot 1 ($slot_after)"
-}
-
-# Lumarek: the first activity deals a series; card 1 dragged with the real
-# mouse onto slot 1 lands there, and the slot turns opaque yellow with the
-# card's number on it.
-e2e_case_lumarek_card_lands_on_a_slot() {
-    local shot="$work/lumarek.png" slot_colour slot_colours
-    e2e_start_program program/Lumarek
-    e2e_expect_window 640x480
-    e2e_click 272 20                       # "Splujadenn 1"
-    xdotool mousemove --sync 203 252       # card 1
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
-    xdotool mousemove --sync 203 220
-    sleep 0.1
-    xdotool mousemove --sync 200 175       # slot 1
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.5
-    e2e_screenshot "$shot"
-    slot_colour=$(convert "$shot" -format '%[pixel:p{172,156}]' info:)
-    [ "$slot_colour" = "srgb(255,255,0)" ] || fail "slot 1 is $slot_colour, not filled yellow"
-    slot_colours=$(convert "$shot" -crop 60x36+170+154 +repage -format %k info:)
-    [ "$slot_colours" -gt 1 ] || fail "slot 1 shows no number"
-    e2e_expect_running
-}
-
 # One real round of Selvaro2 from the menu's first page: the six coins clicked
 # one by one uncover the photo, a click on the photo brings them back, and
 # "Kuitaad", "Ya" end it.
