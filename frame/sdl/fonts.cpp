@@ -74,7 +74,7 @@ TTF_Font* FontBook::font(const FontSpec& spec) {
         if (face.syntheticItalic) style |= TTF_STYLE_ITALIC;
         if (spec.underline) style |= TTF_STYLE_UNDERLINE;
         TTF_SetFontStyle(font, style);
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
     } else if (reported_.insert("\x01" + spec.name).second) {
         std::cerr << "no font could be opened for \"" << spec.name << "\": text is not drawn\n";
     }

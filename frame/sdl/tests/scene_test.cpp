@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "frame/sdl/colours.h"
+#include "frame/sdl/damage.h"
+#include "frame/sdl/draw_basics.h"
+#include "frame/sdl/menu_bar.h"
+#include "frame/sdl/scene.h"
+#include "frame/testing/fake_platform.h"
+
+namespace frame::sdl {
+namespace {
+
+constexpr std::uint32_t kNavy = 0x800000, kYellow = 0xFFFF, kGreen = 0xFF00;
+
+Design window() {
+    Design d;
+    d.window.backColor = kNavy;
+    d.controls.push_back(label("Opaque").withCaption("Kuitaad").at(1500, 1500, 1500, 450).back(kYellow).fore(0xFF));
+    d.controls.push_back(label("Hidden").at(4500, 1500, 1500, 450).back(kYellow).hidden());
+    d.controls.push_back(image("Missing").at(1500, 3000, 750, 750).stretched());
+    d.controls.push_back(frameBox("Frame1").at(4500, 3000, 1500, 1500).back(kGreen));
+    d.controls.push_back(label("Inside").in("Frame1").at(750, 750, 3000, 3000).back(kYellow));
+    d.controls.push_back(image("Arrows").at(7680, 5520, 435, 1155).showing(Picture::design("arrows", 29, 77)));
+    d.controls.push_back(menu("mnuFile", "&Fichenn"));
+    d.controls.push_back(menu("mnuQuit", "&Kuitaad").in("mnuFile").key("F4"));
+    return d;
+}
+
+struct SceneFixture : ::testing::Test {
+    testing::FakePlatform platform;
+    Form form{window(), platform};
+    PictureStore pictures;
+    FontBook fonts;
+    Scene scene{form, pictures, fonts};
+    SurfacePtr target = makeSurface(640, 480);
+
+    SceneFixture() {
+        pictures.setPainters([](std::string_view name) { return art::sharedPainter(name); });
+        form["Missing"].picture = {Picture::From::Placeholder, "x.bmp", 0, 0};
+    }
+    void draw() { scene.draw(target.get(), {0, 0, 640, 480}, {0, 0}); }
+    art::Argb at(int x, int y) const {
+        return static_cast<const std::uint32_t*>(target->pixels)[y * target->pitch / 4 + x] | 0xFF000000u;
+    }
+};
+
+TEST_F(SceneFixture, DrawsBackgroundsPlaceholdersAndClipsFrames) {
+    draw();
+    EXPECT_EQ(at(5, 5), colourOf(kNavy));
+    EXPECT_EQ(at(101, 128), colourOf(kYellow));     // inside the opaque label, below its text
+    EXPECT_EQ(at(310, 110), colourOf(kNavy));       // the hidden label is not drawn
+    EXPECT_EQ(at(125, 225), art::rgb(0xB8, 0xB8, 0xB8));  // placeholder
+    EXPECT_EQ(at(305, 205), colourOf(kGreen));      // the frame above its child
+    EXPECT_EQ(at(360, 260), colourOf(kYellow));     // the child inside the frame
+    EXPECT_EQ(at(420, 320), colourOf(kNavy));       // the child is cut at the frame's edge
+    EXPECT_EQ(at(525, 375), art::rgb(230, 20, 20));  // the shared arrows
+}
+
+TEST_F(SceneFixture, DrawsTheCaptionInItsForeColour) {
+    draw();
+    int red = 0;
+    for (int y = 100; y < 130; ++y)
+        for (int x = 100; x < 200; ++x) {
+            const art::Argb c = at(x, y);
+            red += ((c >> 16) & 255) > 200 && ((c >> 8) & 255) < 120;
+        }
+    EXPECT_GT(red, 20);
+}
+
+TEST_F(SceneFixture, RedrawCoversOnlyWhatChanged) {
+    Damage damage(form);
+    const SDL_Rect all{0, 0, 640, 480};
+    EXPECT_EQ(damage.collect(all).w, 640);
+    EXPECT_TRUE(isEmpty(damage.collect(all)));
+
+    form["Opaque"].caption = "Ya";
+    SDL_Rect changed = damage.collect(all);
+    EXPECT_EQ(changed.x, 100);
+    EXPECT_EQ(changed.y, 100);
+    EXPECT_EQ(changed.w, 100);
+    EXPECT_EQ(changed.h, 30);
+
+    form["Opaque"].left = 3000;  // where it was and where it is now
+    changed = damage.collect(all);
+    EXPECT_EQ(changed.x, 100);
+    EXPECT_EQ(changed.w, 200);
+
+    form["Frame1"].visible = false;  // its child goes with it
+    changed = damage.collect(all);
+    EXPECT_EQ(changed.x, 300);
+    EXPECT_EQ(changed.y, 200);
+    EXPECT_GE(changed.w, 200);
+
+    form.window().backColor = 0;
+    EXPECT_EQ(damage.collect(all).w, 640);
+}
+
+TEST_F(SceneFixture, MenuBarOpensItsTitleAndClicksItsEntry) {
+    int clicks = 0;
+    form.on("mnuQuit", Event::Click, [&](EventArgs&) { ++clicks; });
+    MenuBar bar(form, fonts);
+    ASSERT_EQ(bar.height(), MenuBar::kBarHeight);
+    EXPECT_TRUE(bar.mouseDown(10, 8, 640));
+    EXPECT_TRUE(bar.isOpen());
+    EXPECT_TRUE(bar.mouseDown(30, MenuBar::kBarHeight + 10, 640));
+    EXPECT_FALSE(bar.isOpen());
+    EXPECT_EQ(clicks, 1);
+
+    // Alt and the access key open it; the entry's access key picks it.
+    EXPECT_TRUE(bar.key(SDLK_f, KMOD_LALT, 640));
+    EXPECT_TRUE(bar.key(SDLK_k, KMOD_NONE, 640));
+    EXPECT_EQ(clicks, 2);
+
+    // A hidden entry is neither drawn nor chosen.
+    form["mnuQuit"].visible = false;
+    bar.key(SDLK_f, KMOD_LALT, 640);
+    bar.key(SDLK_k, KMOD_NONE, 640);
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace frame::sdl
