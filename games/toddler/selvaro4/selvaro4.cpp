@@ -57,7 +57,7 @@ void Selvaro4::Form_Load() {
     for (const char* figure : kFigures) c(figure).visible = true;
     setDragModes(1, 0);
     c("Niv_Foñs").caption = "2";
-    startDragLabels();
+    startDragProtocol();
 }
 
 void Selvaro4::setDragModes(int figures, int shadows) {
@@ -65,7 +65,8 @@ void Selvaro4::setDragModes(int figures, int shadows) {
     for (const char* shadow : kShadows) c(shadow).dragMode = shadows;
 }
 
-void Selvaro4::startDragLabels() {
+// The drag labels' starting values; the shadows are not free before a drop.
+void Selvaro4::startDragProtocol() {
     c("niv_dragover").caption = "0";
     c("niv_dragover_retour").caption = "0";
     c("niv_dragover_blocage").caption = "1";
@@ -161,7 +162,7 @@ void Selvaro4::ini() {
     for (const char* shadow : kShadows) c(shadow).visible = true;
     for (const char* figure : kFigures) c(figure).visible = true;
     setDragModes(1, 0);
-    startDragLabels();
+    startDragProtocol();
     for (const char* shadow : kShadows) form().setPicture(c(shadow), c("Image6").picture);
     Fons();
     c("Niv_Stad_Foñs").caption = "0";

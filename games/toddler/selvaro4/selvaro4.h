@@ -27,7 +27,7 @@ private:
     void figure_DragDrop();
     void dropLost();
     void setDragModes(int figures, int shadows);
-    void startDragLabels();
+    void startDragProtocol();
 
     void Label2_Click();
     void closeQuitOverlay();
