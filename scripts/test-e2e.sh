@@ -233,6 +233,29 @@ e2e_case_selvaro2_round_from_the_menu() {
     e2e_expect_running   # the menu stays
 }
 
+# Sondavi from the menu (page 2, fourth game): "Krogit !" deals, and a real
+# drag of the first card onto the first slot shows the card's number there
+# on the slot's opaque yellow.
+e2e_case_sondavi_from_the_menu() {
+    e2e_start_program program/Halvarin
+    e2e_click 360 64    # "Kelc'hiad 2"
+    e2e_click 100 176   # the fourth game: Sondavi
+    e2e_expect_started program/Sondavi
+    e2e_click 84 80     # "Krogit !"
+    local shot="$work/sondavi.png" slot_before slot_after
+    pixel() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+    e2e_screenshot "$shot"
+    slot_before=$(pixel 252 150)
+    xdotool mousemove --sync 283 284 mousedown 1
+    for y in 270 240 200 170 156; do xdotool mousemove --sync 283 "$y"; sleep 0.05; done
+    xdotool mouseup 1
+    sleep 0.3
+    e2e_screenshot "$shot"
+    slot_after=$(pixel 252 150)
+    [ "$slot_before" != "#FFFF00" ] || fail "slot 1 is yellow before the drag"
+    [ "$slot_after" = "#FFFF00" ] || fail "the card did not land on slot 1 ($slot_after)"
+}
+
 for case_name in $(declare -F | awk '{print $3}' | grep '^e2e_case_'); do
     echo "e2e: ${case_name#e2e_case_}"
     E2E_SUITE="$work/suite-$case_name"
