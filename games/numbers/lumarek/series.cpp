@@ -2,6 +2,7 @@
 // test, and writes the series record only for its own activity and a level
 // "1" to "5".
 #include "frame/random.h"
+#include "games/numbers/card_drag/indices.h"
 #include "games/numbers/lumarek/lumarek.h"
 
 namespace games {
@@ -17,11 +18,9 @@ void Lumarek::deal_series(std::string_view activity, const lumarek::SeriesTable&
     const std::string chosen = c("niv_activité").caption;
     const int row = frame::tirage(form(), frame::twentySteps());
     if (chosen != activity) return;
-    static constexpr const char* kLevels[5] = {"1", "2", "3", "4", "5"};
-    int levelIndex = 0;
-    while (levelIndex < 5 && level != kLevels[levelIndex]) ++levelIndex;
-    if (levelIndex == 5 || row < 1) return;
-    const lumarek::SeriesRow& series = table[levelIndex][row - 1];
+    const int levelNumber = card_drag::indexOf(level);  // exactly "1".."5"
+    if (!levelNumber || row < 1) return;
+    const lumarek::SeriesRow& series = table[levelNumber - 1][row - 1];
     c("dorn_newez").caption = std::to_string(series.series);
     for (int k = 0; k < 5; ++k) {
         c(glisser_deposer_.controls().cards[k]).caption = std::to_string(series.cards[k]);
