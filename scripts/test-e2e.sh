@@ -256,6 +256,32 @@ e2e_case_sondavi_from_the_menu() {
     [ "$slot_after" = "#FFFF00" ] || fail "the card did not land on slot 1 ($slot_after)"
 }
 
+# Oskaret from the menu (page 2, sixth game): "Nevez" deals a level-1 hand,
+# and a real drag of the first card onto the first gate shows the card's
+# number there on the drop label's opaque yellow, over the gate picture.
+e2e_case_oskaret_from_the_menu() {
+    e2e_start_program program/Halvarin
+    e2e_click 360 64    # "Kelc'hiad 2"
+    e2e_click 100 224   # the sixth game: Oskaret
+    e2e_expect_started program/Oskaret
+    e2e_click 208 32    # "Nevez"
+    local shot="$work/oskaret.png" gate_before gate_after
+    pixel() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+    e2e_screenshot "$shot"
+    gate_before=$(pixel 180 196)
+    xdotool mousemove --sync 75 164 mousedown 1    # card 1
+    for x in 100 140 180 216; do xdotool mousemove --sync "$x" $((164 + (x - 75) / 3)); sleep 0.05; done
+    xdotool mousemove --sync 216 212               # gate 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.3
+    e2e_screenshot "$shot"
+    gate_after=$(pixel 180 196)
+    [ "$gate_before" != "#FFFF00" ] || fail "gate 1 is yellow before the drag"
+    [ "$gate_after" = "#FFFF00" ] || fail "the card did not land on gate 1 ($gate_after)"
+    [ "$(convert "$shot" -crop 70x36+182+194 +repage -format %k info:)" -gt 1 ] || fail "gate 1 shows no number"
+}
+
 for case_name in $(declare -F | awk '{print $3}' | grep '^e2e_case_'); do
     echo "e2e: ${case_name#e2e_case_}"
     E2E_SUITE="$work/suite-$case_name"
