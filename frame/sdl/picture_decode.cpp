@@ -1,5 +1,7 @@
 #include "frame/sdl/picture_decode.h"
 
+#include "frame/sdl/gif_decode.h"
+
 #include <cstring>
 
 #include <SDL_image.h>
@@ -37,27 +39,6 @@ std::optional<PixelSize> bmpSize(Bytes b) {
     }
     if (!sensible(w, h)) return std::nullopt;
     return PixelSize{static_cast<int>(w), static_cast<int>(h)};
-}
-
-// The logical screen, and the first frame's box checked too: that is what
-// the decoder allocates.
-std::optional<PixelSize> gifSize(Bytes b) {
-    if (b.size() < 13) return std::nullopt;
-    const PixelSize screen{static_cast<int>(le16(b, 6)), static_cast<int>(le16(b, 8))};
-    if (!sensible(screen.width, screen.height)) return std::nullopt;
-    std::size_t at = 13;
-    if (b[10] & 0x80) at += 3u * (2u << (b[10] & 7));
-    while (at < b.size()) {
-        if (b[at] == 0x2C) {
-            if (at + 10 > b.size() || !sensible(le16(b, at + 5), le16(b, at + 7))) return std::nullopt;
-            return screen;
-        }
-        if (b[at] != 0x21 || at + 2 > b.size()) return std::nullopt;
-        at += 2;  // extension introducer and label, then its sub-blocks
-        while (at < b.size() && b[at] != 0) at += 1 + b[at];
-        ++at;
-    }
-    return std::nullopt;
 }
 
 std::optional<PixelSize> jpegSize(Bytes b) {
@@ -98,7 +79,6 @@ SurfacePtr decodeWith(Bytes bytes, const char* type) {
     if (!rw) return nullptr;
     SurfacePtr raw(IMG_LoadTyped_RW(rw, 1, type));
     if (!raw || raw->w > kMaxPictureSide || raw->h > kMaxPictureSide) return nullptr;
-    // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
     SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
     if (argb) SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
     return argb;
@@ -117,8 +97,9 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes)
         type = "BMP";
     } else if (startsWith(bytes, "GIF87a") || startsWith(bytes, "GIF89a")) {
         picture.format = PictureFormat::Gif;
-        size = gifSize(bytes);
-        type = "GIF";
+        picture.surface = decodeGif(bytes, kMaxPictureSide);
+        if (!picture.surface) return std::nullopt;
+        size = PixelSize{picture.surface->w, picture.surface->h};
     } else if (startsWith(bytes, "\xFF\xD8\xFF")) {
         picture.format = PictureFormat::Jpeg;
         size = jpegSize(bytes);
@@ -128,7 +109,7 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes)
         size = wmfSize(bytes);
     }
     if (!size) return std::nullopt;
-    if (picture.format != PictureFormat::Wmf) {
+    if (type) {
         picture.surface = decodeWith(bytes, type);
         if (!picture.surface) return std::nullopt;
         size = PixelSize{picture.surface->w, picture.surface->h};

@@ -1,0 +1,26 @@
+// Fuzz target for the picture loading path: any bytes handed to the decoder
+// give either nothing or a surface of the size the header announced, within
+// the size limit, without crashing or reading out of bounds.
+#include <cstdint>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "frame/sdl/picture_decode.h"
+
+extern "C" const char* __lsan_default_suppressions() {
+    // SDL keeps its per-thread error text for the process's life.
+    return "leak:libSDL2\n";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = SDL_Init(0) == 0;
+    (void)ready;
+    auto picture = frame::sdl::decodePicture({data, size});
+    if (!picture) return 0;
+    const auto& s = picture->size;
+    if (s.width <= 0 || s.height <= 0 || s.width > frame::sdl::kMaxPictureSide || s.height > frame::sdl::kMaxPictureSide)
+        std::abort();
+    if (picture->surface && (picture->surface->w != s.width || picture->surface->h != s.height)) std::abort();
+    return 0;
+}
