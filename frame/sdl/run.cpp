@@ -87,6 +87,9 @@ int runProgram(const ProgramFactory& make) {
 }  // namespace
 
 int run(const ProgramFactory& make) {
+    // The window surface must stay a plain shared-memory image: left to
+    // itself SDL backs it with a GL texture, which loads the whole GL stack.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
