@@ -1,6 +1,9 @@
 #include "frame/sdl/run.h"
 
+#include <algorithm>
 #include <exception>
+#include <thread>
+#include <vector>
 #include <iostream>
 
 #include <SDL.h>
@@ -43,6 +46,18 @@ bool waitForEvent(Form& form, Screen& screen, const Clock& clock, SDL_Event& eve
     return SDL_WaitEventTimeout(&event, timeout) == 1;
 }
 
+// The fonts of the first screen, so they can be opened while the display
+// connection is being set up.
+std::vector<FontSpec> firstScreenFonts(Form& form) {
+    std::vector<FontSpec> specs;
+    for (const Control& c : form.controls()) {
+        if (!form.shown(c) || c.kind() == Kind::Timer || c.kind() == Kind::Image || c.kind() == Kind::Line) continue;
+        FontSpec spec{c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline};
+        if (std::find(specs.begin(), specs.end(), spec) == specs.end()) specs.push_back(spec);
+    }
+    return specs;
+}
+
 int runProgram(const ProgramFactory& make) {
     PictureStore pictures;
     Speaker speaker;
@@ -56,6 +71,18 @@ int runProgram(const ProgramFactory& make) {
     form.advanceTo(clock.now(), true);
     form.load();
     if (form.ended()) return 0;
+
+    // Finding and opening fonts takes about as long as connecting to the
+    // display: do both at once. Nothing else touches the fonts meanwhile.
+    std::thread fontOpener([&fonts, specs = firstScreenFonts(form)] {
+        for (const auto& spec : specs) fonts.font(spec);
+    });
+    const bool displayed = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    fontOpener.join();
+    if (!displayed) {
+        std::cerr << "no display: " << SDL_GetError() << '\n';
+        return 1;
+    }
 
     Screen screen(form, pictures, fonts, platform);
     if (!screen.ok()) {
@@ -92,8 +119,8 @@ int run(const ProgramFactory& make) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "no display: " << SDL_GetError() << '\n';
+    if (SDL_Init(0) != 0) {
+        std::cerr << "SDL could not start: " << SDL_GetError() << '\n';
         return 1;
     }
     if (TTF_Init() != 0) std::cerr << "text cannot be drawn: " << TTF_GetError() << '\n';

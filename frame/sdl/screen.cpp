@@ -31,12 +31,12 @@ SDL_Rect displayBounds() {
 Screen::Screen(Form& form, PictureStore& pictures, FontBook& fonts, SdlPlatform& platform)
     : form_(form), platform_(platform), fonts_(fonts), scene_(form, pictures, fonts), damage_(form), menu_(form, fonts) {
     const WindowDesign& w = form_.window();
-    Uint32 flags = SDL_WINDOW_HIDDEN;
-    flags |= w.bordered ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
-    window_ = SDL_CreateWindow(w.caption.c_str(), 0, 0, 640, 480, flags);
+    const Uint32 flags = w.bordered ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+    const SDL_Rect box = windowBox();
+    window_ = SDL_CreateWindow(w.caption.c_str(), box.x, box.y, box.w, box.h, flags | SDL_WINDOW_HIDDEN);
     if (!window_) return;
     title_ = w.caption;
-    place();
+    resetScale();
 }
 
 Screen::~Screen() {
@@ -47,27 +47,31 @@ Screen::~Screen() {
 
 // Top-left, at the design's size (a maximised design fills the screen); a
 // switched display fills the screen with the play area scaled to it.
-void Screen::place() {
+SDL_Rect Screen::windowBox() const {
     const WindowDesign& w = form_.window();
     const SDL_Rect screen = displayBounds();
-    SDL_Rect box{0, 0, w.width / kTwipsPerPixel, w.height / kTwipsPerPixel};
-    if (w.maximised || platform_.displayRequest()) box = {0, 0, screen.w, screen.h};
+    if (w.maximised || platform_.displayRequest()) return screen;
+    return {screen.x, screen.y, w.width / kTwipsPerPixel, w.height / kTwipsPerPixel};
+}
+
+void Screen::resetScale() {
+    const SDL_Rect screen = displayBounds();
     logical_.reset();
     if (auto request = platform_.displayRequest(); request && (request->width != screen.w || request->height != screen.h))
         logical_ = makeSurface(request->width, request->height);
-    SDL_SetWindowSize(window_, box.w, box.h);
-    SDL_SetWindowPosition(window_, screen.x + box.x, screen.y + box.y);
     damage_.invalidate();
 }
 
 void Screen::applyDisplayRequest() {
     if (!platform_.takeDisplayChange()) return;
-    place();
+    const SDL_Rect box = windowBox();
+    SDL_SetWindowSize(window_, box.w, box.h);
+    SDL_SetWindowPosition(window_, box.x, box.y);
+    resetScale();
 }
 
 void Screen::show() {
     SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
     present();
 }
 

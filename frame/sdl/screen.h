@@ -35,7 +35,8 @@ public:
     void tick(Uint64 now);
 
 private:
-    void place();
+    SDL_Rect windowBox() const;
+    void resetScale();
     SDL_Point toContent(int x, int y) const;  // window pixels to content pixels
     void pointerMoved(int x, int y);
     void mouseDown(int x, int y);
