@@ -29,7 +29,7 @@ frame::Control navigation(const char* name, const char* painter, int left, int t
 }
 
 frame::Control pageFrame(const char* name, std::uint32_t back) {
-    return frameBox(name).withCaption(name).back(back).fore(kWhite).font(8.25, true);
+    return frameBox(name).withCaption(name).back(back).fore(kWhite).font(8.25, true).bordered();
 }
 
 }  // namespace
