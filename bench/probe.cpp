@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(argv[1]) != 0) _exit(127);
+        // Reports of missing media would mix with the figures.
+        if (!std::freopen("/dev/null", "w", stderr)) _exit(127);
         execl(argv[2], argv[2], static_cast<char*>(nullptr));
         _exit(127);
     }

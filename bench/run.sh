@@ -31,6 +31,7 @@ g++ -O2 -std=c++20 -Wall -Wextra bench/bare_sdl.cpp $(pkg-config --cflags --libs
 declare -A click=(
     [bare_sdl]="150 120"
     [program/Halvarin]="350 62"   # page label "Kelc'hiad 2"
+    [program/Oskaret]="208 32"    # "Nevez": a new hand on the board
 )
 
 display_file=$(mktemp)

@@ -48,7 +48,11 @@ Control menu(std::string name, std::string caption) {
     return Control(std::move(name), Kind::Menu).withCaption(std::move(caption));
 }
 Control line(std::string name) { return Control(std::move(name), Kind::Line); }
-Control shapeCtl(std::string name) { return Control(std::move(name), Kind::Shape); }
+Control shapeCtl(std::string name) {
+    Control c(std::move(name), Kind::Shape);
+    c.backStyle = 0;  // a shape shows only its outline until given a back or fill colour
+    return c;
+}
 Control driveList(std::string name) {
     Control c(std::move(name), Kind::DriveList);
     c.backColor = 0x80000005;

@@ -1,16 +1,16 @@
 #include "frame/sdl/run.h"
 
-#include <algorithm>
 #include <exception>
 #include <thread>
-#include <vector>
 #include <iostream>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "frame/sdl/draw_basics.h"
 #include "frame/sdl/fonts.h"
 #include "frame/sdl/picture_store.h"
+#include "frame/sdl/scene.h"
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"
 #include "frame/sdl/speaker.h"
@@ -46,16 +46,20 @@ bool waitForEvent(Form& form, Screen& screen, const Clock& clock, SDL_Event& eve
     return SDL_WaitEventTimeout(&event, timeout) == 1;
 }
 
-// The fonts of the first screen, so they can be opened while the display
-// connection is being set up.
-std::vector<FontSpec> firstScreenFonts(Form& form) {
-    std::vector<FontSpec> specs;
+// Opens the fonts and paints the design pictures of the first screen, which
+// takes about as long as connecting to the display, so both run at once.
+void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
+    const WindowDesign& w = form.window();
+    if (w.picture.from == Picture::From::Design) pictures.design(w.picture.source, w.picture.widthPx, w.picture.heightPx);
     for (const Control& c : form.controls()) {
-        if (!form.shown(c) || c.kind() == Kind::Timer || c.kind() == Kind::Image || c.kind() == Kind::Line) continue;
-        FontSpec spec{c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline};
-        if (std::find(specs.begin(), specs.end(), spec) == specs.end()) specs.push_back(spec);
+        if (!form.shown(c) || c.kind() == Kind::Timer || c.kind() == Kind::Line) continue;
+        if (c.kind() != Kind::Image) {
+            fonts.font({c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline});
+        } else if (c.picture.from == Picture::From::Design) {
+            const auto [width, height] = paintedSize(c.picture, pixelsOf(form.absoluteRect(c)), c.stretch);
+            pictures.design(c.picture.source, width, height);
+        }
     }
-    return specs;
 }
 
 int runProgram(const ProgramFactory& make) {
@@ -72,13 +76,10 @@ int runProgram(const ProgramFactory& make) {
     form.load();
     if (form.ended()) return 0;
 
-    // Finding and opening fonts takes about as long as connecting to the
-    // display: do both at once. Nothing else touches the fonts meanwhile.
-    std::thread fontOpener([&fonts, specs = firstScreenFonts(form)] {
-        for (const auto& spec : specs) fonts.font(spec);
-    });
+    // Nothing else touches the fonts and pictures until the thread is done.
+    std::thread preparation([&] { prepareFirstScreen(form, fonts, pictures); });
     const bool displayed = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    fontOpener.join();
+    preparation.join();
     if (!displayed) {
         std::cerr << "no display: " << SDL_GetError() << '\n';
         return 1;

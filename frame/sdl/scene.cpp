@@ -25,6 +25,10 @@ SDL_Rect lineBounds(const Control& l) {
     return {x, y, r - x + 1, b - y + 1};
 }
 
+SDL_Point paintedSize(const Picture& p, const SDL_Rect& box, bool stretch) {
+    return stretch ? SDL_Point{box.w, box.h} : SDL_Point{p.widthPx, p.heightPx};
+}
+
 TTF_Font* Scene::fontOf(const Control& c) {
     return fonts_.font({c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline});
 }
@@ -91,8 +95,7 @@ void Scene::drawPicture(SDL_Surface* s, const Picture& p, const SDL_Rect& box, b
         case Picture::From::None: break;
         case Picture::From::Placeholder: placeholder(s, box); break;
         case Picture::From::Design: {
-            // Painted at the size shown, so a stretched design picture stays sharp.
-            const int w = stretch ? box.w : p.widthPx, h = stretch ? box.h : p.heightPx;
+            const auto [w, h] = paintedSize(p, box, stretch);
             SDL_Surface* painted = pictures_.design(p.source, w, h);
             if (painted)
                 blit(s, painted, box, false);

@@ -38,6 +38,10 @@ private:
     FontBook& fonts_;
 };
 
+// The size a design picture is painted at: a stretched one at the size
+// shown, so it stays sharp.
+SDL_Point paintedSize(const Picture& picture, const SDL_Rect& box, bool stretch);
+
 // Where a line control lies, in pixels of its container, with its width.
 SDL_Rect lineBounds(const Control& line);
 

@@ -254,6 +254,7 @@ void Screen::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN: keyDown(e.key); break;
         case SDL_KEYUP:
+            swallowText_ = false;  // the text of the key the menu took came between its down and up
             if (int code = keyCodeOf(e.key.keysym.sym)) form_.keyUp(code);
             break;
         case SDL_TEXTINPUT: textInput(e.text.text); break;
