@@ -1,0 +1,116 @@
+// The window's input mapping, on SDL's off-screen video driver.
+#include <gtest/gtest.h>
+
+#include "frame/sdl/screen.h"
+
+namespace frame::sdl {
+namespace {
+
+Design window() {
+    Design d;
+    d.controls.push_back(label("Target").withCaption("Kuitaad").at(1500, 1500, 1500, 450));
+    d.controls.push_back(textBox("Box").at(1500, 3000, 3000, 450));
+    d.controls.push_back(menu("mnuFile", "&Fichenn"));
+    d.controls.push_back(menu("mnuNew", "&Nevez").in("mnuFile").key("F3"));
+    return d;
+}
+
+struct ScreenFixture : ::testing::Test {
+    PictureStore pictures;
+    Speaker speaker;
+    FontBook fonts;
+    SdlPlatform platform{pictures, speaker};
+    Form form{window(), platform};
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        form.on("Target", Event::Click, [this](EventArgs&) { events.push_back("click"); });
+        form.on("Box", Event::KeyPress, [this](EventArgs& a) { events.push_back("key " + std::to_string(a.keyAscii)); });
+        form.on("mnuNew", Event::Click, [this](EventArgs&) { events.push_back("menu"); });
+        form.load();
+    }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    static SDL_Event button(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        return e;
+    }
+    static SDL_Event text(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+        return e;
+    }
+    void click(Screen& s, int x, int y) {
+        s.handle(button(SDL_MOUSEBUTTONDOWN, x, y));
+        s.handle(button(SDL_MOUSEBUTTONUP, x, y));
+    }
+};
+
+TEST_F(ScreenFixture, ClicksLandBelowTheMenuBarInTwips) {
+    Screen screen(form, pictures, fonts, platform);
+    ASSERT_TRUE(screen.ok());
+    screen.show();
+    // The label's top-left pixel is (100, 100) in the play area, below the 20-pixel bar.
+    click(screen, 101, 101);
+    EXPECT_TRUE(events.empty());
+    click(screen, 101, 121);
+    EXPECT_EQ(events, std::vector<std::string>{"click"});
+}
+
+TEST_F(ScreenFixture, TypingReachesTheProgramThenTheFocusedBox) {
+    Screen screen(form, pictures, fonts, platform);
+    click(screen, 110, 225);  // focus the text box
+    screen.handle(text("añ"));
+    screen.handle(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    screen.handle(key(SDL_KEYUP, SDLK_BACKSPACE));
+    screen.handle(text("é"));
+    EXPECT_EQ(events, (std::vector<std::string>{"key 97", "key 241", "key 8", "key 233"}));
+    EXPECT_EQ(form["Box"].text, "aé");
+}
+
+TEST_F(ScreenFixture, ShortcutKeysAndAltKeysReachTheMenuWithoutTyping) {
+    Screen screen(form, pictures, fonts, platform);
+    click(screen, 110, 225);
+    screen.handle(key(SDL_KEYDOWN, SDLK_F3));
+    screen.handle(key(SDL_KEYUP, SDLK_F3));
+    SDL_Event alt = key(SDL_KEYDOWN, SDLK_f);
+    alt.key.keysym.mod = KMOD_LALT;
+    screen.handle(alt);
+    screen.handle(text("f"));  // the letter that came with Alt is not typed
+    screen.handle(key(SDL_KEYUP, SDLK_f));
+    screen.handle(key(SDL_KEYDOWN, SDLK_n));
+    screen.handle(text("n"));
+    screen.handle(key(SDL_KEYUP, SDLK_n));
+    screen.handle(text("x"));  // typing goes on once the menu is done
+    EXPECT_EQ(events, (std::vector<std::string>{"menu", "menu", "key 120"}));
+    EXPECT_EQ(form["Box"].text, "x");
+}
+
+TEST_F(ScreenFixture, ADisplaySwitchScalesThePlayAreaToTheScreen) {
+    Screen screen(form, pictures, fonts, platform);
+    form.switchDisplay(320, 240);
+    screen.applyDisplayRequest();
+    screen.present();
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    const int w = display.w, h = display.h;  // the window fills the screen
+    // The label at (100, 100) of a 320 × 240 play area lies at the same
+    // share of the screen.
+    click(screen, 101 * w / 320 + 1, 101 * h / 240 + 1);
+    EXPECT_EQ(events, std::vector<std::string>{"click"});
+}
+
+}  // namespace
+}  // namespace frame::sdl
