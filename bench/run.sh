@@ -32,6 +32,7 @@ declare -A click=(
     [bare_sdl]="150 120"
     [program/Halvarin]="350 62"   # page label "Kelc'hiad 2"
     [program/Oskaret]="208 32"    # "Nevez": a new hand on the board
+    [program/Sondavi]="84 80"     # "Krogit !": a deal fills the cards
 )
 
 display_file=$(mktemp)
