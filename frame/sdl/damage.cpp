@@ -51,6 +51,8 @@ Damage::Look Damage::lookOf(const Control& c) const {
 }
 
 SDL_Rect Damage::collect(const SDL_Rect& everything) {
+    if (!all_ && form_.generation() == generation_) return {0, 0, 0, 0};
+    generation_ = form_.generation();
     const auto& controls = form_.controls();
     std::vector<Look> now;
     now.reserve(controls.size());

@@ -17,7 +17,8 @@ public:
     explicit Damage(Form& form) : form_(form) {}
 
     // The changed area in window pixels; empty when nothing changed. The
-    // first call, and the first after invalidate(), covers everything.
+    // first call, and the first after invalidate(), covers everything. Looks
+    // are compared only when the form has dispatched something since.
     SDL_Rect collect(const SDL_Rect& everything);
     void invalidate() { all_ = true; }
 
@@ -35,6 +36,7 @@ private:
     Form& form_;
     std::vector<Look> looks_;
     WindowDesign window_;
+    unsigned long generation_ = 0;
     bool all_ = true;
 };
 

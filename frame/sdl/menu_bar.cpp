@@ -31,9 +31,9 @@ bool MenuBar::exists() const {
                        [](const Control& c) { return c.kind() == Kind::Menu && c.container().empty(); });
 }
 
-std::vector<Control*> MenuBar::childrenOf(const std::string& parent) const {
+std::vector<Control*> MenuBar::childrenOf(const std::string& parent) {
     std::vector<Control*> out;
-    for (auto& c : const_cast<Form&>(form_).controls())
+    for (auto& c : form_.controls())
         if (c.kind() == Kind::Menu && c.container() == parent && c.visible) out.push_back(&c);
     return out;
 }

@@ -43,7 +43,7 @@ private:
         Control* control;
         SDL_Rect box;
     };
-    std::vector<Control*> childrenOf(const std::string& parent) const;
+    std::vector<Control*> childrenOf(const std::string& parent);
     std::vector<Item> titles(int width);
     std::vector<Item> dropDown(std::size_t level, int width);  // entries of path_[level]
     void choose(Control& entry, std::size_t level);

@@ -91,16 +91,17 @@ SDL_Rect Screen::outlineBox() const {
     return {pointer_.x - grab_.x, pointer_.y - grab_.y, r.w, r.h};
 }
 
-SDL_Rect Screen::overlays() const {
+SDL_Rect Screen::tipBox() {
+    if (!tipShown_ || !hovered_) return {0, 0, 0, 0};
+    TTF_Font* font = fonts_.font({});
+    const int w = textWidth(font, hovered_->toolTipText) + 8;
+    const int h = (font ? TTF_FontLineSkip(font) : 12) + 4;
+    return {pointer_.x, pointer_.y + 20, w, h};
+}
+
+SDL_Rect Screen::overlays() {
     const SDL_Point origin{0, logical_ ? 0 : menu_.height()};
-    SDL_Rect all = offset(outlineBox(), origin);
-    if (tipShown_ && hovered_) {
-        TTF_Font* font = const_cast<FontBook&>(fonts_).font({});
-        const int w = textWidth(font, hovered_->toolTipText) + 8;
-        const int h = (font ? TTF_FontLineSkip(font) : 12) + 4;
-        all = unite(all, offset({pointer_.x, pointer_.y + 20, w, h}, origin));
-    }
-    return all;
+    return unite(offset(outlineBox(), origin), offset(tipBox(), origin));
 }
 
 void Screen::drawOverlays(SDL_Surface* target) {
@@ -122,14 +123,11 @@ void Screen::drawOverlays(SDL_Surface* target) {
             }
         }
     }
-    if (tipShown_ && hovered_) {
-        TTF_Font* font = fonts_.font({});
-        const int w = textWidth(font, hovered_->toolTipText) + 8;
-        const int h = (font ? TTF_FontLineSkip(font) : 12) + 4;
-        const SDL_Rect box = offset({pointer_.x, pointer_.y + 20, w, h}, origin);
-        fill(target, box, colourOf(0x80000018));
-        frameRect(target, box, art::rgb(0, 0, 0));
-        drawLine(target, font, box.x + 4, box.y + 2, hovered_->toolTipText, colourOf(0x80000017));
+    const SDL_Rect tip = offset(tipBox(), origin);
+    if (!isEmpty(tip)) {
+        fill(target, tip, colourOf(0x80000018));
+        frameRect(target, tip, art::rgb(0, 0, 0));
+        drawLine(target, fonts_.font({}), tip.x + 4, tip.y + 2, hovered_->toolTipText, colourOf(0x80000017));
     }
 }
 

@@ -45,7 +45,8 @@ private:
     void textInput(const char* utf8);
     void hideTip();
     void updateCursor(const Control* over);
-    SDL_Rect overlays() const;  // tool tip and drag outline, in target pixels
+    SDL_Rect overlays();  // tool tip and drag outline, in target pixels
+    SDL_Rect tipBox();    // in content pixels
     void drawOverlays(SDL_Surface* target);
     SDL_Rect outlineBox() const;
 

@@ -38,6 +38,11 @@ struct SceneFixture : ::testing::Test {
         pictures.setPainters([](std::string_view name) { return art::sharedPainter(name); });
         form["Missing"].picture = {Picture::From::Placeholder, "x.bmp", 0, 0};
     }
+    // As a handler would: the change comes with a dispatched event.
+    void change(std::function<void()> edit) {
+        form.onWindow(Event::KeyUp, [edit](EventArgs&) { edit(); });
+        form.keyUp(65);
+    }
     void draw() { scene.draw(target.get(), {0, 0, 640, 480}, {0, 0}); }
     art::Argb at(int x, int y) const {
         return static_cast<const std::uint32_t*>(target->pixels)[y * target->pitch / 4 + x] | 0xFF000000u;
@@ -73,25 +78,27 @@ TEST_F(SceneFixture, RedrawCoversOnlyWhatChanged) {
     EXPECT_EQ(damage.collect(all).w, 640);
     EXPECT_TRUE(isEmpty(damage.collect(all)));
 
-    form["Opaque"].caption = "Ya";
+    form["Opaque"].caption = "Ya";  // not yet dispatched: nothing to redraw
+    EXPECT_TRUE(isEmpty(damage.collect(all)));
+    change([] {});
     SDL_Rect changed = damage.collect(all);
     EXPECT_EQ(changed.x, 100);
     EXPECT_EQ(changed.y, 100);
     EXPECT_EQ(changed.w, 100);
     EXPECT_EQ(changed.h, 30);
 
-    form["Opaque"].left = 3000;  // where it was and where it is now
+    change([this] { form["Opaque"].left = 3000; });  // where it was and where it is now
     changed = damage.collect(all);
     EXPECT_EQ(changed.x, 100);
     EXPECT_EQ(changed.w, 200);
 
-    form["Frame1"].visible = false;  // its child goes with it
+    change([this] { form["Frame1"].visible = false; });  // its child goes with it
     changed = damage.collect(all);
     EXPECT_EQ(changed.x, 300);
     EXPECT_EQ(changed.y, 200);
     EXPECT_GE(changed.w, 200);
 
-    form.window().backColor = 0;
+    change([this] { form.window().backColor = 0; });
     EXPECT_EQ(damage.collect(all).w, 640);
 }
 
