@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include "frame/sdl/speaker.h"
+
+namespace frame::sdl {
+namespace {
+
+TEST(Speaker, TheDefaultSoundIsAShortWav) {
+    const auto wav = Speaker::defaultSoundWav();
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    ASSERT_TRUE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &samples, &length));
+    const double seconds = static_cast<double>(length) / (spec.freq * spec.channels * 2);
+    EXPECT_GT(seconds, 0.1);
+    EXPECT_LT(seconds, 0.5);
+    SDL_FreeWAV(samples);
+}
+
+// The audio driver SDL picks when the speaker opens.
+struct AudioDriver {
+    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+TEST(Speaker, AFileThatIsNoWavPlaysTheDefaultSoundAndIsReportedOnce) {
+    AudioDriver driver("dummy");
+    const auto file = std::filesystem::temp_directory_path() / "talvoren-not-a-sound.wav";
+    std::ofstream(file) << "not a sound";
+    testing::internal::CaptureStderr();
+    {
+        Speaker speaker;
+        speaker.play(file);
+        speaker.play(file);
+        speaker.play(std::nullopt);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(file);
+    const auto first = said.find("talvoren-not-a-sound.wav");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("talvoren-not-a-sound.wav", first + 1), std::string::npos) << said;
+}
+
+TEST(Speaker, WithoutAudioOutputItStaysSilentAndSaysSoOnce) {
+    AudioDriver driver("no-such-driver");
+    testing::internal::CaptureStderr();
+    {
+        Speaker speaker;
+        speaker.play(std::nullopt);
+        speaker.play(std::nullopt);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const auto first = said.find("no audio output");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("no audio output", first + 1), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace frame::sdl
