@@ -119,7 +119,14 @@ e2e_expect_running() {
     kill -0 "$E2E_PID" 2>/dev/null || fail "the program has ended"
 }
 
-started_pid() { pgrep -f -x "$E2E_SUITE/$1" | head -n1 || true; }
+# The process running that file of the suite copy (procps may be missing).
+started_pid() {
+    local entry
+    for entry in /proc/[0-9]*; do
+        [ "$(tr '\0' ' ' <"$entry/cmdline" 2>/dev/null)" = "$E2E_SUITE/$1 " ] && { echo "${entry#/proc/}"; return; }
+    done
+    return 0
+}
 
 e2e_expect_started() {
     local pid=
