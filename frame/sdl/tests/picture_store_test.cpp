@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "frame/sdl/picture_store.h"
+
+namespace frame::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PictureFiles : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("talvoren-pictures-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string bmp(const char* name, int w, int h) {
+        SurfacePtr s = makeSurface(w, h);
+        const auto path = (dir / name).string();
+        SDL_SaveBMP(s.get(), path.c_str());
+        return path;
+    }
+};
+
+TEST_F(PictureFiles, APictureDroppedForTheBudgetIsDecodedAgainWhenDrawn) {
+    PictureStore store(100 * 100 * 4 + 64);  // room for one picture of 100 × 100
+    const auto first = bmp("first.bmp", 100, 100), second = bmp("second.bmp", 100, 100);
+    ASSERT_TRUE(store.load(first));
+    ASSERT_TRUE(store.load(second));  // drops the first
+    SDL_Surface* again = store.file(first);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->w, 100);
+    EXPECT_NE(store.file(second), nullptr);
+}
+
+TEST_F(PictureFiles, AMetafileTakesItsSizeButIsNotDrawnAndIsReportedOnce) {
+    const auto path = (dir / "plan.wmf").string();
+    const unsigned char header[22] = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0xA0, 0x05, 0xD0, 0x02, 0xA0, 0x05};
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    PictureStore store;
+    testing::internal::CaptureStderr();
+    const auto size = store.load(path);
+    store.load(path);
+    EXPECT_EQ(store.file(path), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 96);
+    EXPECT_EQ(size->height, 48);
+    EXPECT_EQ(said.find("plan.wmf"), said.rfind("plan.wmf"));
+    EXPECT_NE(said.find("plan.wmf"), std::string::npos);
+}
+
+TEST_F(PictureFiles, DesignPicturesArePaintedOncePerSize) {
+    PictureStore store;
+    int painted = 0;
+    store.setPainters([&painted](std::string_view name) -> art::Painter {
+        if (name != "disc") return {};
+        return [&painted](art::Canvas& c) {
+            ++painted;
+            c.fillEllipse(c.width() / 2.0, c.height() / 2.0, c.width() / 2.0, c.height() / 2.0, art::rgb(255, 0, 0));
+        };
+    });
+    ASSERT_NE(store.design("disc", 20, 10), nullptr);
+    store.design("disc", 20, 10);
+    store.design("disc", 40, 20);
+    EXPECT_EQ(painted, 2);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store.design("nothing", 5, 5), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("nothing"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace frame::sdl
