@@ -158,7 +158,7 @@ void Scene::drawTextBox(SDL_Surface* s, const Control& c, const SDL_Rect& box) {
         for (const TextLine& line : lines) {
             const std::string_view piece = std::string_view(c.text).substr(line.start, line.length);
             const int w = textWidth(font, piece);
-            const int x = c.alignment == 1 ? inside.x + inside.w - w : c.alignment == 2 ? inside.x + (inside.w - w) / 2 : inside.x;
+            const int x = alignedX(inside, w, c.alignment);
             drawLine(s, font, x, y, piece, colour);
             if (focused && caret >= line.start && caret <= line.start + line.length &&
                 (&line == &lines.back() || caret < (&line + 1)->start))
@@ -170,7 +170,7 @@ void Scene::drawTextBox(SDL_Surface* s, const Control& c, const SDL_Rect& box) {
     // One line, scrolled so the caret stays in view.
     const int caretX = textWidth(font, std::string_view(c.text).substr(0, caret));
     const int w = textWidth(font, c.text);
-    int x = c.alignment == 1 ? inside.x + inside.w - w : c.alignment == 2 ? inside.x + (inside.w - w) / 2 : inside.x;
+    int x = alignedX(inside, w, c.alignment);
     if (x + caretX > inside.x + inside.w - 1) x = inside.x + inside.w - 1 - caretX;
     if (x + caretX < inside.x) x = inside.x - caretX;
     drawLine(s, font, x, inside.y, c.text, colour);

@@ -29,6 +29,12 @@ void drawLine(SDL_Surface* s, TTF_Font* font, int x, int y, std::string_view tex
     SDL_BlitSurface(rendered.get(), nullptr, s, &to);
 }
 
+int alignedX(const SDL_Rect& box, int width, int alignment) {
+    if (alignment == 1) return box.x + box.w - width;
+    if (alignment == 2) return box.x + (box.w - width) / 2;
+    return box.x;
+}
+
 int drawText(SDL_Surface* s, TTF_Font* font, const SDL_Rect& box, std::string_view caption, const TextStyle& style) {
     if (!font) return 0;
     AccessKeyText stripped = style.accessKeys ? stripAccessKey(caption) : AccessKeyText{std::string(caption), {}};
@@ -42,7 +48,7 @@ int drawText(SDL_Surface* s, TTF_Font* font, const SDL_Rect& box, std::string_vi
         if (y >= box.y + box.h) break;
         const std::string_view piece = std::string_view(text).substr(line.start, line.length);
         const int w = textWidth(font, piece);
-        const int x = style.alignment == 1 ? box.x + box.w - w : style.alignment == 2 ? box.x + (box.w - w) / 2 : box.x;
+        const int x = alignedX(box, w, style.alignment);
         drawLine(s, font, x, y, piece, style.colour);
         if (stripped.underlined && *stripped.underlined >= line.start && *stripped.underlined < line.start + line.length) {
             const std::size_t at = *stripped.underlined;

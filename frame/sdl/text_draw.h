@@ -24,6 +24,9 @@ struct TextStyle {
     bool middle = false;         // centred vertically (buttons)
 };
 
+// Where a line `width` pixels wide starts in `box` for an alignment.
+int alignedX(const SDL_Rect& box, int width, int alignment);
+
 // Draws `caption` into `box`; returns the lines' total height.
 int drawText(SDL_Surface* s, TTF_Font* font, const SDL_Rect& box, std::string_view caption, const TextStyle& style);
 
