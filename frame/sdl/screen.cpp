@@ -275,7 +275,14 @@ std::optional<Uint64> Screen::wakeAt() const {
 }
 
 void Screen::tick(Uint64 now) {
-    if (auto due = wakeAt(); due && now >= *due && hovered_ && form_.shown(*hovered_)) tipShown_ = true;
+    const auto due = wakeAt();
+    if (!due || now < *due) return;
+    // A control hidden since the pointer came to rest shows no tip, and the
+    // loop must not keep waking for it.
+    if (form_.shown(*hovered_))
+        tipShown_ = true;
+    else
+        hovered_ = nullptr;
 }
 
 }  // namespace frame::sdl

@@ -8,7 +8,7 @@ namespace {
 
 Design window() {
     Design d;
-    d.controls.push_back(label("Target").withCaption("Kuitaad").at(1500, 1500, 1500, 450));
+    d.controls.push_back(label("Target").withCaption("Kuitaad").at(1500, 1500, 1500, 450).tip("Echuiñ"));
     d.controls.push_back(textBox("Box").at(1500, 3000, 3000, 450));
     d.controls.push_back(menu("mnuFile", "&Fichenn"));
     d.controls.push_back(menu("mnuNew", "&Nevez").in("mnuFile").key("F3"));
@@ -96,6 +96,29 @@ TEST_F(ScreenFixture, ShortcutKeysAndAltKeysReachTheMenuWithoutTyping) {
     screen.handle(text("x"));  // typing goes on once the menu is done
     EXPECT_EQ(events, (std::vector<std::string>{"menu", "menu", "key 120"}));
     EXPECT_EQ(form["Box"].text, "x");
+}
+
+TEST_F(ScreenFixture, ATipFallsDueOnceAfterTheHoverAndNotForAHiddenControl) {
+    Screen screen(form, pictures, fonts, platform);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 110;
+    move.motion.y = 125;
+    screen.handle(move);
+    const auto due = screen.wakeAt();
+    ASSERT_TRUE(due);
+    EXPECT_GE(*due, SDL_GetTicks64() + 500);
+    screen.tick(*due);
+    EXPECT_FALSE(screen.wakeAt());  // shown: nothing more to wake for
+
+    move.motion.x = 400;  // away, and back onto the label, which is then hidden
+    screen.handle(move);
+    move.motion.x = 110;
+    screen.handle(move);
+    ASSERT_TRUE(screen.wakeAt());
+    form["Target"].visible = false;
+    screen.tick(*screen.wakeAt());
+    EXPECT_FALSE(screen.wakeAt());
 }
 
 TEST_F(ScreenFixture, ADisplaySwitchScalesThePlayAreaToTheScreen) {
