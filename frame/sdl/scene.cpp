@@ -181,8 +181,12 @@ void Scene::drawButton(SDL_Surface* s, const Control& c, const SDL_Rect& box) {
     ClipScope clip(s, box);
     fill(s, box, colourOf(c.backColor));
     frameRect(s, box, colourOf(0x80000015));
-    raisedEdge(s, {box.x, box.y, box.w - 1, box.h - 1});
-    const SDL_Rect inside{box.x + 3, box.y + 3, box.w - 6, box.h - 6};
+    const bool pushed = pushed_ == &c;
+    if (pushed)
+        frameRect(s, {box.x + 1, box.y + 1, box.w - 2, box.h - 2}, colourOf(0x80000010));
+    else
+        raisedEdge(s, {box.x, box.y, box.w - 1, box.h - 1});
+    const SDL_Rect inside{box.x + 3 + pushed, box.y + 3 + pushed, box.w - 6, box.h - 6};
     drawText(s, fontOf(c), inside, c.caption,
              {.colour = c.enabled() ? colourOf(c.foreColor) : kGreyText, .alignment = 2, .middle = true});
 }

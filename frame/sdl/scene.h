@@ -18,6 +18,8 @@ public:
     // `area` is in surface pixels; `origin` is where the window's top-left
     // corner lies on the surface.
     void draw(SDL_Surface* target, const SDL_Rect& area, SDL_Point origin);
+    // The command button held down under the pointer, drawn pushed in.
+    void setPushed(const Control* button) { pushed_ = button; }
 
 private:
     void drawContainer(SDL_Surface* s, const std::string& container, SDL_Point origin, const SDL_Rect& area);
@@ -36,6 +38,7 @@ private:
     Form& form_;
     PictureStore& pictures_;
     FontBook& fonts_;
+    const Control* pushed_ = nullptr;
 };
 
 // The size a design picture is painted at: a stretched one at the size

@@ -150,6 +150,15 @@ void Screen::present() {
         menuSignature_ = signature;
         menuWasOpen_ = menu_.isOpen();
     }
+    // A held command button looks pushed in while the pointer is over it.
+    const Control* pushed = heldButton_ && form_.hitTest(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel) == heldButton_
+                                ? heldButton_ : nullptr;
+    if (pushed != shownPushed_) {
+        for (const Control* button : {pushed, shownPushed_})
+            if (button) dirty = unite(dirty, offset(pixelsOf(form_.absoluteRect(*button)), {0, bar}));
+        shownPushed_ = pushed;
+        scene_.setPushed(pushed);
+    }
     const SDL_Rect overlayNow = overlays();
     if (overlayNow.x != shownOverlays_.x || overlayNow.y != shownOverlays_.y || overlayNow.w != shownOverlays_.w ||
         overlayNow.h != shownOverlays_.h) {
@@ -202,6 +211,8 @@ void Screen::mouseDown(int x, int y) {
     hideTip();
     if (!logical_ && menu_.mouseDown(x, y, SDL_GetWindowSurface(window_)->w)) return;
     pointer_ = toContent(x, y);
+    const Control* hit = form_.hitTest(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
+    heldButton_ = hit && hit->kind() == Kind::CommandButton ? hit : nullptr;
     form_.mouseDown(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
     if (const Control* source = form_.dragSource()) {
         const SDL_Rect r = pixelsOf(form_.absoluteRect(*source));
@@ -211,6 +222,7 @@ void Screen::mouseDown(int x, int y) {
 
 void Screen::mouseUp(int x, int y) {
     pointer_ = toContent(x, y);
+    heldButton_ = nullptr;
     form_.mouseUp(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
 }
 

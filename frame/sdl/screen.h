@@ -70,6 +70,8 @@ private:
     SDL_Point pointer_{-1, -1};        // content pixels
     SDL_Point grab_{0, 0};             // pointer minus the dragged control's corner
     const Control* hovered_ = nullptr;
+    const Control* heldButton_ = nullptr;   // a command button the button went down on
+    const Control* shownPushed_ = nullptr;
     Uint64 hoverSince_ = 0;
     bool tipShown_ = false;
     bool swallowText_ = false;
