@@ -199,6 +199,32 @@ e2e_case_every_program_opens() {
     done < <(cd "$E2E_SUITE" && find . -type f -perm -u+x | sed 's|^\./||' | sort)
 }
 
+# Lumarek: the first activity deals a series; card 1 dragged with the real
+# mouse onto slot 1 lands there, and the slot turns opaque yellow with the
+# card's number on it.
+e2e_case_lumarek_card_lands_on_a_slot() {
+    local shot="$work/lumarek.png" slot_colour slot_colours
+    e2e_start_program program/Lumarek
+    e2e_expect_window 640x480
+    e2e_click 272 20                       # "Splujadenn 1"
+    xdotool mousemove --sync 203 252       # card 1
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mousemove --sync 203 220
+    sleep 0.1
+    xdotool mousemove --sync 200 175       # slot 1
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.5
+    e2e_screenshot "$shot"
+    slot_colour=$(convert "$shot" -format '%[pixel:p{172,156}]' info:)
+    [ "$slot_colour" = "srgb(255,255,0)" ] || fail "slot 1 is $slot_colour, not filled yellow"
+    slot_colours=$(convert "$shot" -crop 60x36+170+154 +repage -format %k info:)
+    [ "$slot_colours" -gt 1 ] || fail "slot 1 shows no number"
+    e2e_expect_running
+}
+
 # One real round of Selvaro2 from the menu's first page: the six coins clicked
 # one by one uncover the photo, a click on the photo brings them back, and
 # "Kuitaad", "Ya" end it.
