@@ -33,6 +33,25 @@ TTF_Font* Scene::fontOf(const Control& c) {
     return fonts_.font({c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline});
 }
 
+// The captions were sized for the original fonts and names: where a word is
+// wider than its label in our fonts, or the wrapped caption is taller than
+// the label, it is drawn a little smaller rather than split or cut.
+TTF_Font* Scene::labelFont(const Control& c, const SDL_Rect& inside) {
+    FontSpec spec{c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline};
+    TTF_Font* font = fonts_.font(spec);
+    const double smallest = std::max(6.0, c.fontSize * 0.7);
+    auto fits = [&](TTF_Font* f) {
+        if (!wordsFit(f, c.caption, inside.w)) return false;
+        const auto lines = wrapText(stripAccessKey(c.caption).text, inside.w, measureWith(f));
+        return static_cast<int>(lines.size()) * TTF_FontLineSkip(f) <= std::max(inside.h, TTF_FontHeight(f));
+    };
+    while (font && spec.points - 0.75 >= smallest && !fits(font)) {
+        spec.points -= 0.75;
+        if (TTF_Font* smaller = fonts_.font(spec)) font = smaller;
+    }
+    return font;
+}
+
 void Scene::draw(SDL_Surface* target, const SDL_Rect& area, SDL_Point origin) {
     ClipScope clip(target, area);
     if (clip.empty()) return;
@@ -87,7 +106,7 @@ void Scene::drawLabel(SDL_Surface* s, const Control& c, const SDL_Rect& box) {
         inside = {box.x + 2, box.y + 2, box.w - 4, box.h - 4};
     }
     TextStyle style{.colour = c.enabled() ? colourOf(c.foreColor) : kGreyText, .alignment = c.alignment};
-    drawText(s, fontOf(c), inside, c.caption, style);
+    drawText(s, labelFont(c, inside), inside, c.caption, style);
 }
 
 void Scene::drawPicture(SDL_Surface* s, const Picture& p, const SDL_Rect& box, bool stretch) {

@@ -34,6 +34,7 @@ private:
     void drawShape(SDL_Surface* s, const Control& c, const SDL_Rect& box);
     void drawLineControl(SDL_Surface* s, const Control& c, SDL_Point origin);
     TTF_Font* fontOf(const Control& c);
+    TTF_Font* labelFont(const Control& c, const SDL_Rect& inside);
 
     Form& form_;
     PictureStore& pictures_;

@@ -29,6 +29,18 @@ void drawLine(SDL_Surface* s, TTF_Font* font, int x, int y, std::string_view tex
     SDL_BlitSurface(rendered.get(), nullptr, s, &to);
 }
 
+bool wordsFit(TTF_Font* font, std::string_view caption, int width) {
+    const std::string text = stripAccessKey(caption).text;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start && textWidth(font, std::string_view(text).substr(start, end - start)) > width) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 int alignedX(const SDL_Rect& box, int width, int alignment) {
     if (alignment == 1) return box.x + box.w - width;
     if (alignment == 2) return box.x + (box.w - width) / 2;

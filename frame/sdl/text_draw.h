@@ -27,6 +27,9 @@ struct TextStyle {
 // Where a line `width` pixels wide starts in `box` for an alignment.
 int alignedX(const SDL_Rect& box, int width, int alignment);
 
+// Whether every word of the caption (ampersand rule applied) fits `width`.
+bool wordsFit(TTF_Font* font, std::string_view caption, int width);
+
 // Draws `caption` into `box`; returns the lines' total height.
 int drawText(SDL_Surface* s, TTF_Font* font, const SDL_Rect& box, std::string_view caption, const TextStyle& style);
 
