@@ -61,22 +61,22 @@ const FontBook::Face& FontBook::faceFor(const std::string& name, bool bold, bool
     return faces_.emplace(key, std::move(face)).first->second;
 }
 
-TTF_Font* FontBook::font(const FontSpec& spec) {
-    const int pixels = pixelSizeOf(spec.points);
-    const auto key = std::make_tuple(spec.name, pixels, spec.bold, spec.italic, spec.underline);
+TTF_Font* FontBook::font(const FontChoice& choice) {
+    const int pixels = pixelSizeOf(choice.points);
+    const auto key = std::make_tuple(choice.name, pixels, choice.bold, choice.italic, choice.underline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
-    const Face& face = faceFor(spec.name, spec.bold, spec.italic);
+    const Face& face = faceFor(choice.name, choice.bold, choice.italic);
     TTF_Font* font = face.file.empty() ? nullptr : TTF_OpenFont(face.file.c_str(), pixels);
     if (font) {
         int style = TTF_STYLE_NORMAL;
         if (face.syntheticBold) style |= TTF_STYLE_BOLD;
         if (face.syntheticItalic) style |= TTF_STYLE_ITALIC;
-        if (spec.underline) style |= TTF_STYLE_UNDERLINE;
+        if (choice.underline) style |= TTF_STYLE_UNDERLINE;
         TTF_SetFontStyle(font, style);
         TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
-    } else if (reported_.insert("\x01" + spec.name).second) {
-        std::cerr << "no font could be opened for \"" << spec.name << "\": text is not drawn\n";
+    } else if (reported_.insert("\x01" + choice.name).second) {
+        std::cerr << "no font could be opened for \"" << choice.name << "\": text is not drawn\n";
     }
     fonts_.emplace(key, font);
     return font;

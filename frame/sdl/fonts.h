@@ -11,13 +11,13 @@
 
 namespace frame::sdl {
 
-struct FontSpec {
+struct FontChoice {
     std::string name = "MS Sans Serif";
     double points = 8.25;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    auto operator<=>(const FontSpec&) const = default;
+    auto operator<=>(const FontChoice&) const = default;
 };
 
 // Point size at 96 dpi to whole pixels (8.25 pt is 11 px, 13.5 pt is 18 px).
@@ -31,7 +31,7 @@ public:
     ~FontBook();
 
     // Null when no font at all can be opened; that is said once on stderr.
-    TTF_Font* font(const FontSpec& spec);
+    TTF_Font* font(const FontChoice& choice);
 
 private:
     struct Face {

@@ -37,17 +37,17 @@ TTF_Font* Scene::fontOf(const Control& c) {
 // wider than its label in our fonts, or the wrapped caption is taller than
 // the label, it is drawn a little smaller rather than split or cut.
 TTF_Font* Scene::labelFont(const Control& c, const SDL_Rect& inside) {
-    FontSpec spec{c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline};
-    TTF_Font* font = fonts_.font(spec);
+    FontChoice choice{c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline};
+    TTF_Font* font = fonts_.font(choice);
     const double smallest = std::max(6.0, c.fontSize * 0.7);
     auto fits = [&](TTF_Font* f) {
         if (!wordsFit(f, c.caption, inside.w)) return false;
         const auto lines = wrapText(stripAccessKey(c.caption).text, inside.w, measureWith(f));
         return static_cast<int>(lines.size()) * TTF_FontLineSkip(f) <= std::max(inside.h, TTF_FontHeight(f));
     };
-    while (font && spec.points - 0.75 >= smallest && !fits(font)) {
-        spec.points -= 0.75;
-        if (TTF_Font* smaller = fonts_.font(spec)) font = smaller;
+    while (font && choice.points - 0.75 >= smallest && !fits(font)) {
+        choice.points -= 0.75;
+        if (TTF_Font* smaller = fonts_.font(choice)) font = smaller;
     }
     return font;
 }

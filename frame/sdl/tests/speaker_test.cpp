@@ -13,11 +13,11 @@ namespace {
 
 TEST(Speaker, TheDefaultSoundIsAShortWav) {
     const auto wav = Speaker::defaultSoundWav();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    ASSERT_TRUE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &samples, &length));
-    const double seconds = static_cast<double>(length) / (spec.freq * spec.channels * 2);
+    ASSERT_TRUE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &samples, &length));
+    const double seconds = static_cast<double>(length) / (format.freq * format.channels * 2);
     EXPECT_GT(seconds, 0.1);
     EXPECT_LT(seconds, 0.5);
     SDL_FreeWAV(samples);
