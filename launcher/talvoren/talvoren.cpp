@@ -9,12 +9,6 @@ Talvoren::Talvoren(frame::Platform& platform) : Program(talvorenDesign(), platfo
     on("Label2", frame::Event::Click, [this] { end(); });
 }
 
-void Talvoren::Form_Load() {
-    auto& window = form().window();
-    window.left = 0;
-    window.top = 0;
-    window.height = 7200;
-    window.width = 9600;
-}
+void Talvoren::Form_Load() { placeWindow(); }
 
 }  // namespace launcher
