@@ -139,9 +139,8 @@ void Selvaro4::dropLost() {
     setDragModes(1, shadowsFreed_ ? 1 : 0);
 }
 
-std::string Selvaro4::nivson(std::string_view number) {
+void Selvaro4::nivson(std::string_view number) {
     if (numberIn(std::string(number), 20) != 0) son(std::string(number));
-    return {};
 }
 
 void Selvaro4::validation() {

@@ -2,7 +2,6 @@
 // reward picture, and a click on it starts a round on the next background.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "frame/program.h"
@@ -37,7 +36,7 @@ private:
     void Fons();
     void skeud(const frame::Key& number);
     void son(const frame::Key& number);
-    std::string nivson(std::string_view number);
+    void nivson(std::string_view number);
 
     // Whether a drop on a figure or a shadow has freed the shadows in this round.
     bool shadowsFreed_ = false;
