@@ -75,18 +75,6 @@ std::vector<MenuBar::Item> MenuBar::dropDown(std::size_t level, int width) {
     return out;
 }
 
-SDL_Rect MenuBar::area(int width) {
-    SDL_Rect all{0, 0, width, height()};
-    for (std::size_t level = 0; level < path_.size(); ++level) {
-        const auto items = dropDown(level, width);
-        if (items.empty()) continue;
-        const SDL_Rect& first = items.front().box;
-        const SDL_Rect& last = items.back().box;
-        all = unite(all, {first.x - 3, first.y - 3, first.w + 6, last.y + last.h - first.y + 6});
-    }
-    return all;
-}
-
 std::string MenuBar::signature() const {
     std::string s;
     for (const auto& c : form_.controls())

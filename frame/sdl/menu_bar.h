@@ -4,7 +4,6 @@
 // Entries shown, hidden and renamed at run time are drawn as they are now.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,6 @@ public:
     bool key(SDL_Keycode key, Uint16 modifiers, int width);
 
     void draw(SDL_Surface* s, int width);
-    // The bar with every drop-down now open.
-    SDL_Rect area(int width);
     // Changes whenever the bar would be drawn differently.
     std::string signature() const;
 
