@@ -30,6 +30,7 @@ PictureStore::Entry* PictureStore::decode(const std::string& path) {
     used_ -= bytesOf(entry.surface);
     entry.surface = std::move(picture->surface);
     entry.size = picture->size;
+    entry.drawable = entry.surface != nullptr;
     used_ += bytesOf(entry.surface);
     trim(path);
     return &entry;
@@ -58,17 +59,8 @@ std::optional<PixelSize> PictureStore::load(const std::string& path) {
 SDL_Surface* PictureStore::file(const std::string& path) {
     auto it = files_.find(path);
     Entry* entry = (it != files_.end()) ? &it->second : nullptr;
-    if (entry && !entry->surface) {
-        // Dropped to keep within budget (or a metafile, which decodes to nothing).
-        const auto bytes = readFile(path);
-        auto picture = decodePicture(bytes);
-        if (picture && picture->surface) {
-            used_ += bytesOf(picture->surface);
-            entry->surface = std::move(picture->surface);
-            trim(path);
-        }
-    }
-    if (!entry) entry = decode(path);
+    // A surface dropped to keep within budget is decoded again.
+    if (!entry || (entry->drawable && !entry->surface)) entry = decode(path);
     if (!entry) return nullptr;
     entry->lastUse = ++clock_;
     return entry->surface.get();

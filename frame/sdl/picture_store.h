@@ -36,8 +36,9 @@ public:
 
 private:
     struct Entry {
-        SurfacePtr surface;
+        SurfacePtr surface;  // null for a metafile, or when dropped for the budget
         PixelSize size;
+        bool drawable = true;  // false for a metafile: nothing to decode again
         unsigned long lastUse = 0;
     };
     Entry* decode(const std::string& path);
