@@ -153,13 +153,10 @@ void Form::mouseMove(int x, int y) {
     if (ended_) return;
     Control* hit = hitTest(x, y);
     if (dragSource_) {
-        if (hit != dragOver_) {
-            raise(dragOver_, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Leave});
-            dragOver_ = hit;
-            raise(hit, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Enter});
-        } else {
+        if (hit != dragOver_)
+            dragOnto(hit);
+        else
             raise(hit, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Over});
-        }
         return;
     }
     if (hit)
@@ -173,11 +170,7 @@ void Form::mouseUp(int x, int y) {
     pressed_ = false;
     if (dragSource_) {
         Control* hit = hitTest(x, y);  // the pointer may have jumped since the last move
-        if (hit != dragOver_) {
-            raise(dragOver_, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Leave});
-            dragOver_ = hit;
-            raise(hit, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Enter});
-        }
+        if (hit != dragOver_) dragOnto(hit);
         Control* source = dragSource_;
         Control* target = dragOver_;
         dragSource_ = nullptr;
@@ -187,17 +180,21 @@ void Form::mouseUp(int x, int y) {
         if (target && handles(*target, Event::DragDrop)) {
             raise(target, {.event = Event::DragDrop, .source = source});
         } else if (dropLost_) {
-            ++generation_;
-            try {
-                dropLost_(*source);
-            } catch (const ProgramEnded&) {
-                ended_ = true;
-            }
+            EventArgs args{.event = Event::DragDrop, .source = source};
+            run([this, source](EventArgs&) { dropLost_(*source); }, args);
         }
         return;
     }
     Control* hit = hitTest(x, y);
     if (hit == pressedOn_) clickOn(hit);
+}
+
+// The drag has moved onto `hit`: the control it leaves hears Leave, then
+// `hit` hears Enter.
+void Form::dragOnto(Control* hit) {
+    raise(dragOver_, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Leave});
+    dragOver_ = hit;
+    raise(hit, {.event = Event::DragOver, .source = dragSource_, .state = DragState::Enter});
 }
 
 void Form::clickOn(Control* target) {

@@ -102,6 +102,7 @@ private:
     void raiseWindow(EventArgs args);
     void run(const Handler& handler, EventArgs& args);
     Control* hitIn(const std::string& container, int x, int y, int originX, int originY);
+    void dragOnto(Control* hit);
     void clickOn(Control* target);
     void insertText(Control& box, int keyAscii);
 
