@@ -7,8 +7,6 @@ namespace frame::sdl {
 
 namespace {
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 // Everything that decides how a control is drawn.
 bool sameAppearance(const Control& a, const Control& b) {
     return a.caption == b.caption && a.text == b.text && a.caret == b.caret && a.foreColor == b.foreColor &&
@@ -30,7 +28,7 @@ bool sameWindow(const WindowDesign& a, const WindowDesign& b) {
 bool Damage::Look::operator==(const Look& o) const {
     if (drawn != o.drawn) return false;
     if (!drawn) return true;
-    return sameRect(box, o.box) && focused == o.focused && enabled == o.enabled && sameAppearance(properties, o.properties);
+    return SDL_RectEquals(&box, &o.box) && focused == o.focused && enabled == o.enabled && sameAppearance(properties, o.properties);
 }
 
 Damage::Look Damage::lookOf(const Control& c) const {

@@ -160,8 +160,7 @@ void Screen::present() {
         scene_.setPushed(pushed);
     }
     const SDL_Rect overlayNow = overlays();
-    if (overlayNow.x != shownOverlays_.x || overlayNow.y != shownOverlays_.y || overlayNow.w != shownOverlays_.w ||
-        overlayNow.h != shownOverlays_.h) {
+    if (!SDL_RectEquals(&overlayNow, &shownOverlays_)) {
         dirty = unite(dirty, unite(shownOverlays_, overlayNow));
         shownOverlays_ = overlayNow;
     }
