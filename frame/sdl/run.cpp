@@ -54,7 +54,7 @@ void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
     for (const Control& c : form.controls()) {
         if (!form.shown(c) || c.kind() == Kind::Timer || c.kind() == Kind::Line) continue;
         if (c.kind() != Kind::Image) {
-            fonts.font({c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline});
+            fonts.font(fontChoiceOf(c));
         } else if (c.picture.from == Picture::From::Design) {
             const auto [width, height] = paintedSize(c.picture, pixelsOf(form.absoluteRect(c)), c.stretch);
             pictures.design(c.picture.source, width, height);

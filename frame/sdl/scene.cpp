@@ -29,15 +29,15 @@ SDL_Point paintedSize(const Picture& p, const SDL_Rect& box, bool stretch) {
     return stretch ? SDL_Point{box.w, box.h} : SDL_Point{p.widthPx, p.heightPx};
 }
 
-TTF_Font* Scene::fontOf(const Control& c) {
-    return fonts_.font({c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline});
-}
+FontChoice fontChoiceOf(const Control& c) { return {c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline}; }
+
+TTF_Font* Scene::fontOf(const Control& c) { return fonts_.font(fontChoiceOf(c)); }
 
 // The captions were sized for the original fonts and names: where a word is
 // wider than its label in our fonts, or the wrapped caption is taller than
 // the label, it is drawn a little smaller rather than split or cut.
 TTF_Font* Scene::labelFont(const Control& c, const SDL_Rect& inside) {
-    FontChoice choice{c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline};
+    FontChoice choice = fontChoiceOf(c);
     TTF_Font* font = fonts_.font(choice);
     const double smallest = std::max(6.0, c.fontSize * 0.7);
     auto fits = [&](TTF_Font* f) {

@@ -42,6 +42,9 @@ private:
     const Control* pushed_ = nullptr;
 };
 
+// The font a control's properties name.
+FontChoice fontChoiceOf(const Control& control);
+
 // The size a design picture is painted at: a stretched one at the size
 // shown, so it stays sharp.
 SDL_Point paintedSize(const Picture& picture, const SDL_Rect& box, bool stretch);
