@@ -47,6 +47,12 @@ std::string numberText(double value) {
     return buffer;
 }
 
+int exactNumber(std::string_view text, int last) {
+    for (int n = 1; n <= last; ++n)
+        if (text == numberText(n)) return n;
+    return 0;
+}
+
 void step(Control& counter, double delta) { counter.caption = numberText(numberOf(counter.caption) + delta); }
 
 }  // namespace frame

@@ -32,5 +32,13 @@ TEST(StateText, ComparisonIsExactText) {
     for (const char* other : {"010", "10.0", " 10", "10 "}) EXPECT_NE(counter.caption, other);
 }
 
+TEST(StateText, ExactNumberTakesOnlyThePlainDigitsInRange) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {"1", 5, 1}, {"5", 5, 5}, {"6", 5, 0}, {"0", 5, 0}, {"01", 5, 0}, {" 1", 5, 0},
+        {"1.0", 5, 0}, {"", 5, 0}, {"17", 17, 17}, {"-1", 5, 0},
+    };
+    for (auto [text, last, expected] : cases) EXPECT_EQ(exactNumber(text, last), expected) << '"' << text << '"';
+}
+
 }  // namespace
 }  // namespace frame

@@ -31,17 +31,10 @@ card_drag::Config Lumarek::engineConfig() {
     return config;
 }
 
-namespace {
-// "1".."6" as 1..6; any other text 0.
-int levelOf(std::string_view caption) {
-    return caption.size() == 1 && caption[0] >= '1' && caption[0] <= '6' ? caption[0] - '0' : 0;
-}
-}  // namespace
-
 // After a drop: when the five slots are filled the check may start. The
 // level pictures it asks for are not in this game's table.
 void Lumarek::souris() {
-    const int level = levelOf(c("Niv_live").caption);
+    const int level = frame::exactNumber(c("Niv_live").caption, 6);
     if (glisser_deposer_.allSlotsFilled()) {
         c("Timer5").setEnabled(true);
         if (level) skeud(frame::numberText(14 + level));

@@ -1,6 +1,6 @@
 #include "frame/random.h"
 #include "frame/state_text.h"
-#include "games/numbers/sondavi/exact_number.h"
+#include "frame/state_text.h"
 #include "games/numbers/sondavi/series.h"
 #include "games/numbers/sondavi/sondavi.h"
 
@@ -36,7 +36,7 @@ void Sondavi::dornnewez() {
 
 // Image4 shows picture `offset` + level for levels "1" to "6".
 void Sondavi::levelPicture(int offset) {
-    if (const int level = sondavi::exactNumber(c("Niv_live").caption, sondavi::kLevels)) skeud(offset + level);
+    if (const int level = frame::exactNumber(c("Niv_live").caption, sondavi::kLevels)) skeud(offset + level);
 }
 
 void Sondavi::souris() {
@@ -49,7 +49,7 @@ void Sondavi::souris() {
 }
 
 void Sondavi::nivson(const std::string& caption) {
-    if (sondavi::exactNumber(caption, 20)) son(caption);
+    if (frame::exactNumber(caption, 20)) son(caption);
 }
 
 void Sondavi::mad_eo() {

@@ -1,5 +1,5 @@
 #include "frame/hover_blink.h"
-#include "games/numbers/sondavi/exact_number.h"
+#include "frame/state_text.h"
 #include "games/numbers/sondavi/sondavi.h"
 
 namespace games {
@@ -9,7 +9,7 @@ namespace {
 // Reads the phase, writes the next one (the last step wraps to "1") and
 // returns the step read; 0 leaves the label as it was.
 int advance(frame::Control& phase, int last) {
-    const int k = sondavi::exactNumber(phase.caption, last);
+    const int k = frame::exactNumber(phase.caption, last);
     if (k) phase.caption = std::to_string(k == last ? 1 : k + 1);
     return k;
 }

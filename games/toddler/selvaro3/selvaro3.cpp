@@ -19,11 +19,7 @@ int& along(frame::Control& image, const Edge& edge) { return edge.crawlsAlongLef
 int& across(frame::Control& image, const Edge& edge) { return edge.crawlsAlongLeft ? image.top : image.left; }
 
 // "1" to "4" as an index into the edges; -1 for any other text.
-int edgeIndex(const std::string& text) {
-    for (int e = 0; e < 4; ++e)
-        if (text == std::to_string(e + 1)) return e;
-    return -1;
-}
+int edgeIndex(const std::string& text) { return frame::exactNumber(text, 4) - 1; }
 }  // namespace
 
 Selvaro3::Selvaro3(frame::Platform& platform) : Program(selvaro3Design(), platform) {

@@ -13,12 +13,6 @@ using selvaro4::kShadows;
 
 const char* kOverlay[] = {"Lab_taolenn1", "Lab_taolenn2", "Lab_taolenn3"};
 
-// "1" to `last` as a number; 0 for any other text.
-int numberIn(const std::string& text, int last) {
-    for (int n = 1; n <= last; ++n)
-        if (text == std::to_string(n)) return n;
-    return 0;
-}
 }  // namespace
 
 Selvaro4::Selvaro4(frame::Platform& platform) : Program(selvaro4Design(), platform) {
@@ -122,7 +116,7 @@ void Selvaro4::figure_DragDrop() {
     c("niv_dragover").caption = "0";
     setDragModes(1, 1);
     shadowsFreed_ = true;
-    if (numberIn(c("niv_dragover_retour").caption, 5) != 0) {
+    if (frame::exactNumber(c("niv_dragover_retour").caption, 5) != 0) {
         for (int k = 0; k < 5; ++k) {
             if (c(kEmplacement[k]).caption != std::to_string(k + 1)) continue;
             c(kDragover[k]).caption = "0";
@@ -140,7 +134,7 @@ void Selvaro4::dropLost() {
 }
 
 void Selvaro4::nivson(std::string_view number) {
-    if (numberIn(std::string(number), 20) != 0) son(std::string(number));
+    if (frame::exactNumber(std::string(number), 20) != 0) son(std::string(number));
 }
 
 void Selvaro4::validation() {
@@ -148,7 +142,7 @@ void Selvaro4::validation() {
     for (const char* shadow : kShadows) c(shadow).visible = false;
     for (const char* figure : kFigures) c(figure).visible = false;
     frame::Control& reward = c("Niv_Skeudenn_Vras");
-    if (const int n = numberIn(reward.caption, 17)) {
+    if (const int n = frame::exactNumber(reward.caption, 17)) {
         skeud(n);
         reward.caption = n == 17 ? "1" : std::to_string(n + 1);
     }
@@ -171,7 +165,7 @@ void Selvaro4::ini() {
 void Selvaro4::Fons() {
     if (c("Niv_Stad_Foñs").caption != "1") return;
     frame::Control& background = c("Niv_Foñs");
-    if (const int k = numberIn(background.caption, 9)) {
+    if (const int k = frame::exactNumber(background.caption, 9)) {
         skeud(19 + k);
         background.caption = k == 9 ? "1" : std::to_string(k + 1);
     }
