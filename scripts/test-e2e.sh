@@ -15,8 +15,9 @@
 #
 # A program left running is stopped when its case ends. Other helpers:
 # e2e_expect_started <path> (a program was started from the suite copy),
-# e2e_expect_not_started <path>, e2e_screenshot <file>, $E2E_SUITE (the copy,
-# which is the current directory of the programs), $E2E_PID.
+# e2e_expect_not_started <path>, e2e_screenshot <file>, e2e_pixel <file> <x> <y>
+# (#RRGGBB), $E2E_SUITE (the copy, which is the current directory of the
+# programs), $E2E_PID.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 suite_source=${E2E_SUITE_SOURCE:-build/suite}
@@ -92,6 +93,11 @@ e2e_expect_window() {
 
 e2e_screenshot() {
     import -window root "$1"
+}
+
+# One pixel of a screenshot as #RRGGBB: e2e_pixel <shot> <x> <y>.
+e2e_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
 }
 
 # The window's area holds more than a couple of colours.
@@ -276,15 +282,14 @@ e2e_case_sondavi_from_the_menu() {
     e2e_expect_started program/Sondavi
     e2e_click 84 80     # "Krogit !"
     local shot="$work/sondavi.png" slot_before slot_after
-    pixel() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
     e2e_screenshot "$shot"
-    slot_before=$(pixel 252 150)
+    slot_before=$(e2e_pixel "$shot" 252 150)
     xdotool mousemove --sync 283 284 mousedown 1
     for y in 270 240 200 170 156; do xdotool mousemove --sync 283 "$y"; sleep 0.05; done
     xdotool mouseup 1
     sleep 0.3
     e2e_screenshot "$shot"
-    slot_after=$(pixel 252 150)
+    slot_after=$(e2e_pixel "$shot" 252 150)
     [ "$slot_before" != "#FFFF00" ] || fail "slot 1 is yellow before the drag"
     [ "$slot_after" = "#FFFF00" ] || fail "the card did not land on slot 1 ($slot_after)"
 }
@@ -299,9 +304,8 @@ e2e_case_oskaret_from_the_menu() {
     e2e_expect_started program/Oskaret
     e2e_click 208 32    # "Nevez"
     local shot="$work/oskaret.png" gate_before gate_after
-    pixel() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
     e2e_screenshot "$shot"
-    gate_before=$(pixel 180 196)
+    gate_before=$(e2e_pixel "$shot" 180 196)
     xdotool mousemove --sync 75 164 mousedown 1    # card 1
     for x in 100 140 180 216; do xdotool mousemove --sync "$x" $((164 + (x - 75) / 3)); sleep 0.05; done
     xdotool mousemove --sync 216 212               # gate 1
@@ -309,7 +313,7 @@ e2e_case_oskaret_from_the_menu() {
     xdotool mouseup 1
     sleep 0.3
     e2e_screenshot "$shot"
-    gate_after=$(pixel 180 196)
+    gate_after=$(e2e_pixel "$shot" 180 196)
     [ "$gate_before" != "#FFFF00" ] || fail "gate 1 is yellow before the drag"
     [ "$gate_after" = "#FFFF00" ] || fail "the card did not land on gate 1 ($gate_after)"
     [ "$(convert "$shot" -crop 70x36+182+194 +repage -format %k info:)" -gt 1 ] || fail "gate 1 shows no number"
