@@ -13,13 +13,6 @@ constexpr const char* kActivities = "2";
 constexpr const char* kProblems = "3";
 constexpr int kClick = 1;
 
-void placeFrame(frame::Control& f, int height, int left, int top, int width) {
-    f.height = height;
-    f.left = left;
-    f.top = top;
-    f.width = width;
-}
-
 }  // namespace
 
 ReadMe::ReadMe(frame::Platform& platform, Edition edition)
@@ -46,9 +39,9 @@ ReadMe::ReadMe(frame::Platform& platform, Edition edition)
 
 void ReadMe::Form_Load() {
     placeWindow();
-    placeFrame(c("Frame4"), 4575, 120, 2100, 6612);
-    placeFrame(c("Frame1"), 1335, 120, 460, 2652);
-    placeFrame(c("Frame2"), 1335, 2880, 460, 3852);
+    c("Frame4").at(120, 2100, 6612, 4575);
+    c("Frame1").at(120, 460, 2652, 1335);
+    c("Frame2").at(2880, 460, 3852, 1335);
     ini();
 }
 
