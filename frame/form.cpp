@@ -1,6 +1,6 @@
 #include "frame/form.h"
 
-#include <cmath>
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "frame/program_start.h"
+
 namespace frame {
 
 std::optional<long> SystemPlatform::startProgram(const std::string& name) {

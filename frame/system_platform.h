@@ -4,7 +4,6 @@
 #pragma once
 
 #include "frame/platform.h"
-#include "frame/program_start.h"
 
 namespace frame {
 

@@ -3,7 +3,6 @@
 // they were and where they are now).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include <SDL.h>
