@@ -67,12 +67,13 @@ e2e_start_program() {
     (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
     E2E_PID=$!
     E2E_PIDS+=("$E2E_PID")
-    e2e_wait_window "$E2E_PID" || fail "$exe: no window appeared"
+    e2e_wait_window "$E2E_PID" || fail "$exe: no window appeared: $(cat "$work/$(basename "$exe").log")"
 }
 
 e2e_wait_window() {
     local pid=$1
-    for _ in $(seq 100); do
+    # Generous: a loaded machine can take seconds to map a window.
+    for _ in $(seq 200); do
         E2E_WINDOW=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
         [ -n "$E2E_WINDOW" ] && { sleep 0.3; return 0; }
         kill -0 "$pid" 2>/dev/null || return 1
