@@ -60,4 +60,8 @@ Control driveList(std::string name) {
     return c;
 }
 
+Control stateLabel(std::string name, std::string caption) {
+    return label(std::move(name)).withCaption(std::move(caption)).at(0, 0, 495, 255).hidden();
+}
+
 }  // namespace frame

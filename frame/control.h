@@ -135,5 +135,7 @@ Control menu(std::string name, std::string caption);
 Control line(std::string name);
 Control shapeCtl(std::string name);
 Control driveList(std::string name);
+// A hidden state label: an invisible label whose caption is a game variable.
+Control stateLabel(std::string name, std::string caption);
 
 }  // namespace frame

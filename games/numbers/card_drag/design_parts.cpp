@@ -5,22 +5,18 @@
 
 namespace games::card_drag {
 
-namespace {
-frame::Control hiddenState(std::string name, std::string caption) {
-    return frame::label(std::move(name)).withCaption(std::move(caption)).at(0, 0, 495, 255).hidden();
-}
-}  // namespace
+using frame::stateLabel;
 
 std::vector<frame::Control> stateLabels() {
     std::vector<frame::Control> labels{
-        hiddenState("niv_dragover_blocage", "1"),   hiddenState("niv_dragover", "0"),
-        hiddenState("niv_dragover_retour", "0"),    hiddenState("Lab_validation_blocage", "1"),
-        hiddenState("lab_timer2", "1"),             hiddenState("Lab_timer4", "1"),
-        hiddenState("lab_souris", "0"),
+        stateLabel("niv_dragover_blocage", "1"),   stateLabel("niv_dragover", "0"),
+        stateLabel("niv_dragover_retour", "0"),    stateLabel("Lab_validation_blocage", "1"),
+        stateLabel("lab_timer2", "1"),             stateLabel("Lab_timer4", "1"),
+        stateLabel("lab_souris", "0"),
     };
     for (const char* prefix : {"emplacement", "dragover", "sol", "Niv"})
-        for (int n = 1; n <= 5; ++n) labels.push_back(hiddenState(numbered(prefix, n), "0"));
-    for (int n = 1; n <= 5; ++n) labels.push_back(hiddenState(numbered("dos_de_carte", n), "1"));
+        for (int n = 1; n <= 5; ++n) labels.push_back(stateLabel(numbered(prefix, n), "0"));
+    for (int n = 1; n <= 5; ++n) labels.push_back(stateLabel(numbered("dos_de_carte", n), "1"));
     return labels;
 }
 

@@ -19,10 +19,6 @@ frame::Control activityLabel(const char* name, const char* caption, int left, in
     return label(name).withCaption(caption).at(left, top, 1935, height).fore(0xC0C000).transparent().font(12, true).align(2);
 }
 
-frame::Control hiddenState(const char* name, const char* caption) {
-    return label(name).withCaption(caption).at(0, 0, 495, 255).hidden();
-}
-
 }  // namespace
 
 frame::Design lumarekDesign() {
@@ -63,9 +59,9 @@ frame::Design lumarekDesign() {
     c.push_back(label("Label2").withCaption("Kuitaad").at(8400, 6840, 1095, 375).fore(0xFF).transparent().font(13.5).align(2));
     c.push_back(image("Image9").at(-120, -120, 10005, 5820).showing(Picture::design("photo", 667, 388)).stretched());
 
-    for (const char* name : {"niv_activité", "niv_yezh"}) c.push_back(hiddenState(name, "0"));
+    for (const char* name : {"niv_activité", "niv_yezh"}) c.push_back(frame::stateLabel(name, "0"));
     for (const char* name : {"Niv_live", "niv_anime1", "niv_anime2", "niv_anime3", "niv_anime8", "niv_anime9"})
-        c.push_back(hiddenState(name, "1"));
+        c.push_back(frame::stateLabel(name, "1"));
     for (auto& state : card_drag::stateLabels()) c.push_back(std::move(state));
     for (auto& check : card_drag::checkTimers()) c.push_back(std::move(check));
     c.push_back(timer("Timer3", 300));

@@ -24,10 +24,6 @@ frame::Control beltName(const char* name, const char* caption, int top, std::uin
     return label(name).withCaption(caption).at(1680, top, 1335, 255).fore(colour).transparent().font(8.25, true);
 }
 
-frame::Control state(const char* name, const char* caption) {
-    return label(name).withCaption(caption).at(0, 0, 495, 255).hidden();
-}
-
 constexpr int kColumnLefts[5] = {3720, 4800, 5880, 6960, 8040};
 // The slot pictures lie behind slots 1 to 5 in this order.
 constexpr const char* kSlotPictures[5] = {"Image13", "Image11", "Image14", "Image12", "Image15"};
@@ -98,13 +94,13 @@ frame::Design sondaviDesign() {
 
     // Hidden state labels.
     for (auto& l : card_drag::stateLabels()) add(l);
-    add(state("Niv_live", "1"));
-    add(state("dorn_newez", "0"));
-    add(state("niv_anime1", "1"));
-    add(state("niv_anime2", "1"));
-    add(state("niv_anime3", "1"));
-    add(state("Niv_anime6", "Niv_anime6"));
-    add(state("Label17", "Label17"));
+    add(frame::stateLabel("Niv_live", "1"));
+    add(frame::stateLabel("dorn_newez", "0"));
+    add(frame::stateLabel("niv_anime1", "1"));
+    add(frame::stateLabel("niv_anime2", "1"));
+    add(frame::stateLabel("niv_anime3", "1"));
+    add(frame::stateLabel("Niv_anime6", "Niv_anime6"));
+    add(frame::stateLabel("Label17", "Label17"));
     return d;
 }
 
