@@ -76,9 +76,12 @@ e2e_wait_window() {
     for _ in $(seq 200); do
         E2E_WINDOW=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
         [ -n "$E2E_WINDOW" ] && { sleep 0.3; return 0; }
-        kill -0 "$pid" 2>/dev/null || return 1
+        kill -0 "$pid" 2>/dev/null || { echo "  process $pid ended without a window" >&2; return 1; }
         sleep 0.1
     done
+    # Still running but no window: say where it stands.
+    echo "  process $pid still runs without a window" >&2
+    command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^(#|Thread)" >&2
     return 1
 }
 
