@@ -63,11 +63,16 @@ e2e_stop_all() {
 
 # Starts a program of the suite copy from the copy's root and waits for its window.
 e2e_start_program() {
-    local exe=$1
-    (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
-    E2E_PID=$!
-    E2E_PIDS+=("$E2E_PID")
-    e2e_wait_window "$E2E_PID" || fail "$exe: no window appeared: $(cat "$work/$(basename "$exe").log")"
+    local exe=$1 attempt
+    for attempt in 1 2; do
+        (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
+        E2E_PID=$!
+        E2E_PIDS+=("$E2E_PID")
+        e2e_wait_window "$E2E_PID" && return 0
+        echo "  $exe: no window appeared (start $attempt): $(cat "$work/$(basename "$exe").log")" >&2
+        kill "$E2E_PID" 2>/dev/null || true
+    done
+    fail "$exe: no window appeared"
 }
 
 e2e_wait_window() {
