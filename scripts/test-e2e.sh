@@ -15,7 +15,7 @@
 #
 # A program left running is stopped when its case ends. Other helpers:
 # e2e_expect_started <path> (a program was started from the suite copy),
-# e2e_expect_not_started <path>, e2e_screenshot <file>, e2e_pixel <file> <x> <y>
+# e2e_expect_not_started <path>, e2e_drag <x> <y> <x> <y> ..., e2e_screenshot <file>, e2e_pixel <file> <x> <y>
 # (#RRGGBB), $E2E_SUITE (the copy, which is the current directory of the
 # programs), $E2E_PID.
 set -euo pipefail
@@ -122,6 +122,23 @@ e2e_click() {
     sleep 0.3
 }
 
+# A real drag with the mouse: press at the first point, move through the
+# others, release at the last: e2e_drag <x> <y> <x> <y> ...
+e2e_drag() {
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    shift 2
+    while (($#)); do
+        sleep 0.1
+        xdotool mousemove --sync "$1" "$2"
+        shift 2
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.4
+}
+
 e2e_expect_ended() {
     for _ in $(seq 30); do
         kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" || fail "exit status $?"; return 0; }
@@ -222,16 +239,7 @@ e2e_case_lumarek_card_lands_on_a_slot() {
     e2e_start_program program/Lumarek
     e2e_expect_window 640x480
     e2e_click 272 20                       # "Splujadenn 1"
-    xdotool mousemove --sync 203 252       # card 1
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
-    xdotool mousemove --sync 203 220
-    sleep 0.1
-    xdotool mousemove --sync 200 175       # slot 1
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.5
+    e2e_drag 203 252 203 220 200 175       # card 1 onto slot 1
     e2e_screenshot "$shot"
     slot_colour=$(convert "$shot" -format '%[pixel:p{172,156}]' info:)
     [ "$slot_colour" = "srgb(255,255,0)" ] || fail "slot 1 is $slot_colour, not filled yellow"
@@ -293,10 +301,7 @@ e2e_case_sondavi_from_the_menu() {
     local shot="$work/sondavi.png" slot_before slot_after
     e2e_screenshot "$shot"
     slot_before=$(e2e_pixel "$shot" 252 150)
-    xdotool mousemove --sync 283 284 mousedown 1
-    for y in 270 240 200 170 156; do xdotool mousemove --sync 283 "$y"; sleep 0.05; done
-    xdotool mouseup 1
-    sleep 0.3
+    e2e_drag 283 284 283 270 283 240 283 200 283 170 283 156
     e2e_screenshot "$shot"
     slot_after=$(e2e_pixel "$shot" 252 150)
     [ "$slot_before" != "#FFFF00" ] || fail "slot 1 is yellow before the drag"
@@ -315,12 +320,7 @@ e2e_case_oskaret_from_the_menu() {
     local shot="$work/oskaret.png" gate_before gate_after
     e2e_screenshot "$shot"
     gate_before=$(e2e_pixel "$shot" 180 196)
-    xdotool mousemove --sync 75 164 mousedown 1    # card 1
-    for x in 100 140 180 216; do xdotool mousemove --sync "$x" $((164 + (x - 75) / 3)); sleep 0.05; done
-    xdotool mousemove --sync 216 212               # gate 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.3
+    e2e_drag 75 164 100 172 140 185 180 199 216 211 216 212   # card 1 onto gate 1
     e2e_screenshot "$shot"
     gate_after=$(e2e_pixel "$shot" 180 196)
     [ "$gate_before" != "#FFFF00" ] || fail "gate 1 is yellow before the drag"
