@@ -87,6 +87,9 @@ e2e_wait_window() {
     # Still running but no window: say where it stands.
     echo "  process $pid still runs without a window" >&2
     command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^(#|Thread)" >&2
+    xwininfo -root -children 2>/dev/null | grep -E '^ +0x' | while read -r id _; do
+        echo "    $id $(xprop -id "$id" _NET_WM_PID WM_STATE 2>/dev/null | tr '\n' ' ') $(xwininfo -id "$id" | grep -E 'Map State|Width|Height' | tr -s ' \n' ' ')" >&2
+    done
     return 1
 }
 
