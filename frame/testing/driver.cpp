@@ -96,4 +96,24 @@ std::vector<std::string> Driver::started() const {
     return out;
 }
 
+std::vector<std::string> Driver::soundsSince(std::size_t mark) const {
+    std::vector<std::string> out;
+    for (std::size_t i = mark; i < recorder_.sounds.size(); ++i) out.push_back(recorder_.sounds[i].number);
+    return out;
+}
+
+std::string Driver::lastSound() const { return recorder_.sounds.empty() ? std::string{} : recorder_.sounds.back().number; }
+
+std::vector<std::string> Driver::picturesSince(std::size_t mark, std::string_view target) const {
+    std::vector<std::string> out;
+    for (std::size_t i = mark; i < recorder_.pictures.size(); ++i)
+        if (recorder_.pictures[i].target == target) out.push_back(recorder_.pictures[i].path);
+    return out;
+}
+
+std::string Driver::lastPicture(std::string_view target) const {
+    const auto found = picturesSince(0, target);
+    return found.empty() ? std::string{} : found.back();
+}
+
 }  // namespace frame::testing

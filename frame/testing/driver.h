@@ -52,6 +52,17 @@ public:
     std::vector<std::string> soundNumbers() const;
     std::vector<std::string> picturePaths() const;
     std::vector<std::string> started() const;
+    // Marks in the sound log, so a test reads only what one step played.
+    std::size_t soundMark() const { return recorder_.sounds.size(); }
+    std::vector<std::string> soundsSince(std::size_t mark) const;
+    // The sound number heard last (one channel: the last play cuts the others),
+    // empty when nothing played.
+    std::string lastSound() const;
+    std::size_t pictureMark() const { return recorder_.pictures.size(); }
+    // Files loaded into `target` since `mark`, in order.
+    std::vector<std::string> picturesSince(std::size_t mark, std::string_view target) const;
+    // The last file loaded into `target`, empty when none was.
+    std::string lastPicture(std::string_view target) const;
     bool ended() { return form().ended(); }
 
     // A point of the window where `control` itself takes the mouse; its
