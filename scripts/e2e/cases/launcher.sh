@@ -1,0 +1,122 @@
+# End-to-end cases: the starters, the menu and the read-me. Every function e2e_case_<name> here runs in its own
+# copy of the suite; the helpers are in scripts/e2e/lib.sh.
+
+e2e_case_talvoren_quits() {
+    e2e_start_program Talvoren
+    e2e_expect_window screen
+    e2e_expect_picture
+    e2e_click 600 290   # "EZVOE"
+    e2e_expect_ended
+}
+
+e2e_case_talvoren_starts_the_menu() {
+    e2e_start_program Talvoren
+    e2e_click 380 290   # "ENVOE"
+    e2e_expect_started program/Halvarin
+    e2e_expect_running
+}
+
+e2e_case_talvoren_without_the_menu() {
+    rm -rf "$E2E_SUITE/program"
+    e2e_start_program Talvoren
+    e2e_screenshot "$work/before.png"
+    e2e_click 380 290
+    e2e_expect_running
+    e2e_screenshot "$work/after.png"
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" = 0 ] ||
+        fail "the screen changed after a click that starts nothing"
+}
+
+e2e_case_peskadil() {
+    e2e_start_program Peskadil
+    e2e_expect_window screen
+    e2e_expect_picture
+    e2e_click 200 150   # the picture: no menu at the root of the last drive here
+    e2e_expect_running
+    e2e_click 575 440   # "kuitaad"
+    e2e_expect_ended
+}
+
+# Every program of the suite opens its window at the top-left corner and
+# draws a first screen.
+e2e_case_every_program_opens() {
+    local exe
+    while IFS= read -r exe; do
+        echo "  $exe"
+        e2e_start_program "$exe"
+        e2e_expect_picture
+        local geometry
+        geometry=$(xdotool getwindowgeometry "$E2E_WINDOW")
+        grep -q "Position: 0,0" <<<"$geometry" || fail "$exe: window not at the top-left corner"
+        grep -Eq "Geometry: (640x480|$screen_size)" <<<"$geometry" || fail "$exe: window neither 640x480 nor maximised"
+        e2e_stop_all
+    done < <(cd "$E2E_SUITE" && find . -type f -perm -u+x | sed 's|^\./||' | sort)
+}
+
+
+# The menu and the read-me. Pixels counted of one exact colour in a part of a
+# screenshot: menu_colour_count <shot> <WxH+X+Y> <#RRGGBB>.
+menu_colour_count() {
+    convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Talvoren's "ENVOE" brings the menu's home view: the title over the rings,
+# the home picture, no game label; "Kelc'hiad 2" fills the column with white
+# titles (none in the second slot); its fourth label starts Sondavi.
+e2e_case_halvarin_from_talvoren_to_sondavi() {
+    local shot="$work/halvarin.png"
+    e2e_start_program Talvoren
+    e2e_click 380 290                      # "ENVOE"
+    e2e_expect_started program/Halvarin
+    e2e_expect_window 640x480
+    e2e_screenshot "$shot"
+    [ "$(menu_colour_count "$shot" 153x41+24+32 '#FFFF00')" -gt 50 ] || fail "no yellow title \"TALVOREN\""
+    [ "$(convert "$shot" -crop 319x268+192+80 +repage -format %k info:)" -gt 100 ] || fail "no home picture"
+    [ "$(menu_colour_count "$shot" 200x190+24+96 '#FFFFFF')" = 0 ] || fail "game labels shown on the home view"
+    e2e_click 360 64                       # "Kelc'hiad 2"
+    xdotool mousemove --sync 600 300       # off the game labels: none highlighted
+    sleep 0.3
+    e2e_screenshot "$shot"
+    [ "$(menu_colour_count "$shot" 150x17+24+96 '#FFFFFF')" -gt 20 ] || fail "no first title on page 2"
+    [ "$(menu_colour_count "$shot" 150x17+24+120 '#FFFFFF')" = 0 ] || fail "a second title on page 2"
+    [ "$(menu_colour_count "$shot" 150x17+24+168 '#FFFFFF')" -gt 20 ] || fail "no fourth title on page 2"
+    e2e_click 100 176                      # the fourth game label
+    e2e_expect_started program/Sondavi
+}
+
+# Without Sondavi beside the menu, its label on page 2 starts nothing and
+# changes nothing on screen; the menu goes on.
+e2e_case_halvarin_without_sondavi() {
+    rm "$E2E_SUITE/program/Sondavi"
+    e2e_start_program program/Halvarin
+    e2e_click 360 64                       # "Kelc'hiad 2"
+    xdotool mousemove --sync 100 176       # the fourth label, highlighted
+    sleep 0.3
+    e2e_screenshot "$work/before.png"
+    e2e_click 100 176
+    e2e_expect_not_started program/Sondavi
+    e2e_expect_running
+    e2e_screenshot "$work/after.png"
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" = 0 ] ||
+        fail "the screen changed after a click that starts nothing"
+}
+
+# "Lisez-moi" starts the read-me; "Historique" shows page 1 of the history:
+# white text on navy and the page number on its blue box; the stone arrow
+# turns the page and the tablet brings the home screen back.
+e2e_case_halvarin_starts_the_read_me() {
+    local shot="$work/drovilan.png"
+    e2e_start_program program/Halvarin
+    e2e_click 60 384                       # "Lisez-moi"
+    e2e_expect_started program/Drovilan
+    e2e_expect_window screen
+    e2e_click 100 100                      # "Historique"
+    e2e_screenshot "$shot"
+    [ "$(menu_colour_count "$shot" 430x300+20+60 '#FFFFFF')" -gt 500 ] || fail "no history text"
+    [ "$(menu_colour_count "$shot" 70x38+505+130 '#0000FF')" -gt 1000 ] || fail "no page number box"
+    e2e_click 576 336                      # next page
+    e2e_click 552 280                      # contents
+    e2e_screenshot "$shot"
+    [ "$(menu_colour_count "$shot" 430x300+20+60 '#FFFFFF')" = 0 ] || fail "history text left on the home screen"
+    [ "$(menu_colour_count "$shot" 130x30+30+138 '#C0FFFF')" -gt 100 ] || fail "no \"Activités\" on the home screen"
+}

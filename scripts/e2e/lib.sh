@@ -1,0 +1,161 @@
+# The helpers of the end-to-end tests: the virtual display, starting programs
+# of the suite copy, clicks, drags, screenshots and the checks. Sourced by
+# scripts/test-e2e.sh; see there how to add a case.
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    e2e_stop_all
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- the virtual display ----
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+screen_size=1024x768
+
+# ---- helpers ----
+E2E_PIDS=()
+E2E_PID=
+E2E_WINDOW=
+E2E_SUITE=
+failures=0
+
+fail() {
+    echo "  FAIL: $*" >&2
+    return 1
+}
+
+e2e_stop_all() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    E2E_PIDS=()
+}
+
+# Starts a program of the suite copy from the copy's root and waits for its window.
+e2e_start_program() {
+    local exe=$1 attempt
+    for attempt in 1 2; do
+        (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
+        E2E_PID=$!
+        E2E_PIDS+=("$E2E_PID")
+        e2e_wait_window "$E2E_PID" && return 0
+        echo "  $exe: no window appeared (start $attempt): $(cat "$work/$(basename "$exe").log")" >&2
+        kill "$E2E_PID" 2>/dev/null || true
+    done
+    fail "$exe: no window appeared"
+}
+
+e2e_wait_window() {
+    local pid=$1
+    # Generous: a loaded machine can take seconds to map a window.
+    for _ in $(seq 200); do
+        E2E_WINDOW=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+        [ -n "$E2E_WINDOW" ] && { sleep 0.3; return 0; }
+        kill -0 "$pid" 2>/dev/null || { echo "  process $pid ended without a window" >&2; return 1; }
+        sleep 0.1
+    done
+    # Still running but no window: say where it stands.
+    echo "  process $pid still runs without a window" >&2
+    command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^(#|Thread)" >&2
+    xwininfo -root -children 2>/dev/null | grep -E '^ +0x' | while read -r id _; do
+        echo "    $id $(xprop -id "$id" _NET_WM_PID WM_STATE 2>/dev/null | tr '\n' ' ') $(xwininfo -id "$id" | grep -E 'Map State|Width|Height' | tr -s ' \n' ' ')" >&2
+    done
+    return 1
+}
+
+e2e_expect_window() {
+    local want=$1 geometry position size
+    [ "$want" = screen ] && want=$screen_size
+    geometry=$(xdotool getwindowgeometry "$E2E_WINDOW")
+    position=$(sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p' <<<"$geometry")
+    size=$(sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p' <<<"$geometry")
+    [ "$position" = "0,0" ] || fail "window at $position, not at the top-left corner"
+    [ "$size" = "$want" ] || fail "window is $size, not $want"
+}
+
+e2e_screenshot() {
+    import -window root "$1"
+}
+
+# One pixel of a screenshot as #RRGGBB: e2e_pixel <shot> <x> <y>.
+e2e_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
+}
+
+# The window's area holds more than a couple of colours.
+e2e_expect_picture() {
+    local shot="$work/shot-$E2E_PID.png" colours
+    e2e_screenshot "$shot"
+    colours=$(convert "$shot" -format %k info:)
+    [ "$colours" -gt 8 ] || fail "the first screen is blank ($colours colours)"
+}
+
+e2e_click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.3
+}
+
+# A real drag with the mouse: press at the first point, move through the
+# others, release at the last: e2e_drag <x> <y> <x> <y> ...
+e2e_drag() {
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    shift 2
+    while (($#)); do
+        sleep 0.1
+        xdotool mousemove --sync "$1" "$2"
+        shift 2
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.4
+}
+
+e2e_expect_ended() {
+    for _ in $(seq 30); do
+        kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" || fail "exit status $?"; return 0; }
+        sleep 0.1
+    done
+    fail "the program is still running"
+}
+
+e2e_expect_running() {
+    kill -0 "$E2E_PID" 2>/dev/null || fail "the program has ended"
+}
+
+# The process running that file of the suite copy (procps may be missing).
+started_pid() {
+    local entry
+    for entry in /proc/[0-9]*; do
+        [ "$(tr '\0' ' ' <"$entry/cmdline" 2>/dev/null)" = "$E2E_SUITE/$1 " ] && { echo "${entry#/proc/}"; return; }
+    done
+    return 0
+}
+
+e2e_expect_started() {
+    local pid=
+    for _ in $(seq 30); do
+        pid=$(started_pid "$1")
+        [ -n "$pid" ] && break
+        sleep 0.1
+    done
+    [ -n "$pid" ] || { fail "$1 was not started"; return 1; }
+    E2E_PIDS+=("$pid")
+    e2e_wait_window "$pid" || fail "$1 started but showed no window"
+}
+
+e2e_expect_not_started() {
+    sleep 0.5
+    [ -z "$(started_pid "$1")" ] || fail "$1 was started"
+}
+
