@@ -62,18 +62,6 @@ std::optional<PixelSize> jpegSize(Bytes b) {
     return std::nullopt;
 }
 
-// Only placeable metafiles say how big they are meant to be.
-std::optional<PixelSize> wmfSize(Bytes b) {
-    if (b.size() < 22 || le32(b, 0) != static_cast<std::int32_t>(0x9AC6CDD7u)) return std::nullopt;
-    const long left = static_cast<std::int16_t>(le16(b, 6)), top = static_cast<std::int16_t>(le16(b, 8));
-    const long right = static_cast<std::int16_t>(le16(b, 10)), bottom = static_cast<std::int16_t>(le16(b, 12));
-    const long inch = le16(b, 14);
-    if (inch == 0) return std::nullopt;
-    const long w = (right - left) * 96 / inch, h = (bottom - top) * 96 / inch;
-    if (!sensible(w, h)) return std::nullopt;
-    return PixelSize{static_cast<int>(w), static_cast<int>(h)};
-}
-
 SurfacePtr decodeWith(Bytes bytes, const char* type) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
@@ -104,9 +92,12 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes)
         picture.format = PictureFormat::Jpeg;
         size = jpegSize(bytes);
         type = "JPG";
-    } else if (startsWith(bytes, "\xD7\xCD\xC6\x9A")) {
+    } else if (wmf::looksLikeMetafile(bytes)) {
         picture.format = PictureFormat::Wmf;
-        size = wmfSize(bytes);
+        auto metafile = wmf::readMetafile(bytes, kMaxPictureSide);
+        if (!metafile) return std::nullopt;
+        size = metafile->size;
+        picture.metafile = std::make_shared<const wmf::Metafile>(std::move(*metafile));
     }
     if (!size) return std::nullopt;
     if (type) {

@@ -1,11 +1,13 @@
 #include "frame/sdl/picture_store.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <vector>
 
 #include "frame/sdl/picture_decode.h"
+#include "frame/sdl/wmf_play.h"
 
 namespace frame::sdl {
 
@@ -24,13 +26,12 @@ PictureStore::Entry* PictureStore::decode(const std::string& path) {
     const auto bytes = readFile(path);
     auto picture = decodePicture(bytes);
     if (!picture) return nullptr;
-    if (picture->format == PictureFormat::Wmf && reported_.insert(path).second)
-        std::cerr << "metafile pictures are shown as a placeholder: " << path << '\n';
     Entry& entry = files_[path];
     used_ -= bytesOf(entry.surface);
     entry.surface = std::move(picture->surface);
     entry.size = picture->size;
     entry.drawable = entry.surface != nullptr;
+    entry.metafile = std::move(picture->metafile);
     used_ += bytesOf(entry.surface);
     trim(path);
     return &entry;
@@ -56,14 +57,24 @@ std::optional<PixelSize> PictureStore::load(const std::string& path) {
     return entry->size;
 }
 
-SDL_Surface* PictureStore::file(const std::string& path) {
+SDL_Surface* PictureStore::file(const std::string& path, std::optional<PixelSize> shownAt) {
     auto it = files_.find(path);
     Entry* entry = (it != files_.end()) ? &it->second : nullptr;
     // A surface dropped to keep within budget is decoded again.
     if (!entry || (entry->drawable && !entry->surface)) entry = decode(path);
     if (!entry) return nullptr;
     entry->lastUse = ++clock_;
+    if (entry->metafile) drawMetafile(*entry, path, shownAt.value_or(entry->size));
     return entry->surface.get();
+}
+
+void PictureStore::drawMetafile(Entry& entry, const std::string& path, PixelSize shownAt) {
+    const int w = std::clamp(shownAt.width, 1, kMaxPictureSide), h = std::clamp(shownAt.height, 1, kMaxPictureSide);
+    if (entry.surface && entry.surface->w == w && entry.surface->h == h) return;
+    used_ -= bytesOf(entry.surface);
+    entry.surface = surfaceOf(wmf::drawMetafile(*entry.metafile, w, h));
+    used_ += bytesOf(entry.surface);
+    trim(path);
 }
 
 SDL_Surface* PictureStore::design(const std::string& name, int width, int height) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "frame/art/canvas.h"
 #include "frame/platform.h"
 #include "frame/sdl/surface.h"
+#include "frame/sdl/wmf_file.h"
 
 namespace frame::sdl {
 
@@ -26,9 +28,10 @@ public:
 
     // Decodes (or finds) a file; its size, or nullopt when it is no picture.
     std::optional<PixelSize> load(const std::string& path);
-    // The surface to draw for a file; null when it cannot be drawn (a
-    // metafile, or a file that no longer decodes).
-    SDL_Surface* file(const std::string& path);
+    // The surface to draw for a file; null when it no longer decodes. A
+    // metafile is drawn at the size it is shown at (`shownAt`, or its own
+    // size), again only when that size changes.
+    SDL_Surface* file(const std::string& path, std::optional<PixelSize> shownAt = std::nullopt);
 
     void setPainters(PainterLookup lookup) { painters_ = std::move(lookup); }
     // A design picture painted at its size; null when no painter has the name.
@@ -36,13 +39,15 @@ public:
 
 private:
     struct Entry {
-        SurfacePtr surface;  // null for a metafile, or when dropped for the budget
+        SurfacePtr surface;  // null when dropped for the budget
         PixelSize size;
-        bool drawable = true;  // false for a metafile: nothing to decode again
+        bool drawable = true;  // false for a metafile: drawn again from its records, not decoded
+        std::shared_ptr<const wmf::Metafile> metafile;
         unsigned long lastUse = 0;
     };
     Entry* decode(const std::string& path);
     void trim(const std::string& keep);
+    void drawMetafile(Entry& entry, const std::string& path, PixelSize shownAt);
 
     std::size_t budget_;
     std::size_t used_ = 0;

@@ -123,7 +123,8 @@ void Scene::drawPicture(SDL_Surface* s, const Picture& p, const SDL_Rect& box, b
             break;
         }
         case Picture::From::File: {
-            SDL_Surface* decoded = pictures_.file(p.source);
+            const auto [w, h] = paintedSize(p, box, stretch);
+            SDL_Surface* decoded = pictures_.file(p.source, PixelSize{w, h});
             if (decoded)
                 blit(s, decoded, box, stretch);
             else

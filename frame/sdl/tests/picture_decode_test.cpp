@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/sdl/picture_decode.h"
+#include "frame/sdl/tests/wmf_builder.h"
 
 namespace frame::sdl {
 namespace {
@@ -31,12 +32,8 @@ const Bytes kGif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 
                     0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00, 0x2c, 0x00, 0x00,
                     0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x00, 0x02, 0x03, 0x44, 0x80, 0x50, 0x00, 0x3b};
 
-// A placeable metafile header: 2 × 1 inches at 1440 units an inch.
-Bytes placeableWmf() {
-    Bytes b = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0x40, 0x0B, 0xA0, 0x05, 0xA0, 0x05, 0, 0, 0, 0, 0, 0};
-    b.resize(40, 0);
-    return b;
-}
+// A placeable metafile of 2 × 1 inches at 1440 units an inch.
+Bytes placeableWmf() { return wmf::testing::Builder().placeable(0, 0, 2880, 1440, 1440).rectangle(0, 0, 10, 10).bytes(); }
 
 Bytes truncated(Bytes b, std::size_t keep) {
     b.resize(std::min(keep, b.size()));
@@ -57,7 +54,7 @@ TEST(PictureDecode, ReadsTheFormatsOfTheMediaTree) {
         Bytes bytes;
         PictureFormat format;
         PixelSize size;
-        bool drawn;
+        bool drawn;  // decoded at once; a metafile is drawn later at the size shown
     };
     const Case cases[] = {
         {"bmp", saved(7, 5, false), PictureFormat::Bmp, {7, 5}, true},
@@ -73,6 +70,7 @@ TEST(PictureDecode, ReadsTheFormatsOfTheMediaTree) {
         EXPECT_EQ(picture->size.width, k.size.width);
         EXPECT_EQ(picture->size.height, k.size.height);
         EXPECT_EQ(picture->surface != nullptr, k.drawn);
+        EXPECT_EQ(picture->metafile != nullptr, k.format == PictureFormat::Wmf);
     }
 }
 
@@ -95,7 +93,7 @@ TEST(PictureDecode, RefusesWhatIsNoReadablePicture) {
         truncated(kGif, 12),
         withHugeBmpWidth(bmp),
         Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0},  // metafile cut inside its header
-        Bytes{0x01, 0x00, 0x09, 0x00, 0x00, 0x03},  // metafile without its placeable header
+        Bytes{0x01, 0x00, 0x09, 0x00, 0x00, 0x03},  // metafile header cut short
     };
     int i = 0;
     for (const auto& bytes : cases) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include <unistd.h>
 
@@ -34,23 +33,6 @@ TEST_F(PictureFiles, APictureDroppedForTheBudgetIsDecodedAgainWhenDrawn) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->w, 100);
     EXPECT_NE(store.file(second), nullptr);
-}
-
-TEST_F(PictureFiles, AMetafileTakesItsSizeButIsNotDrawnAndIsReportedOnce) {
-    const auto path = (dir / "plan.wmf").string();
-    const unsigned char header[22] = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0xA0, 0x05, 0xD0, 0x02, 0xA0, 0x05};
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
-    PictureStore store;
-    testing::internal::CaptureStderr();
-    const auto size = store.load(path);
-    store.load(path);
-    EXPECT_EQ(store.file(path), nullptr);
-    const std::string said = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(size);
-    EXPECT_EQ(size->width, 96);
-    EXPECT_EQ(size->height, 48);
-    EXPECT_EQ(said.find("plan.wmf"), said.rfind("plan.wmf"));
-    EXPECT_NE(said.find("plan.wmf"), std::string::npos);
 }
 
 TEST_F(PictureFiles, DesignPicturesArePaintedOncePerSize) {

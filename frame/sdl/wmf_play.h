@@ -1,0 +1,18 @@
+// Draws a metafile: its records played onto a canvas of any size, the
+// picture's frame stretched over the whole canvas. The records drawings use
+// are played (window origin and extent, mapping mode, pens, brushes, object
+// table, lines, polygons, rectangles, ellipses, arcs, pies, chords, fill and
+// background modes, clip rectangles, device-independent bitmaps); text and
+// every other record is passed over. The work is bounded by the canvas's
+// size, whatever the file holds.
+#pragma once
+
+#include "frame/art/canvas.h"
+#include "frame/sdl/wmf_file.h"
+
+namespace frame::sdl::wmf {
+
+// Pixels drawn where the picture is, transparent elsewhere.
+art::Canvas drawMetafile(const Metafile& file, int width, int height);
+
+}  // namespace frame::sdl::wmf
