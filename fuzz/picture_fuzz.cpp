@@ -1,12 +1,17 @@
 // Fuzz target for the picture loading path: any bytes handed to the decoder
 // give either nothing or a surface of the size the header announced, within
-// the size limit, without crashing or reading out of bounds.
+// the size limit, without crashing or reading out of bounds. A metafile is
+// also drawn, at its size (made smaller, to keep each run short) and at a
+// tiny one.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
 
 #include "frame/sdl/picture_decode.h"
+#include "frame/sdl/wmf_play.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     // SDL keeps its per-thread error text for the process's life.
@@ -22,5 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (s.width <= 0 || s.height <= 0 || s.width > frame::sdl::kMaxPictureSide || s.height > frame::sdl::kMaxPictureSide)
         std::abort();
     if (picture->surface && (picture->surface->w != s.width || picture->surface->h != s.height)) std::abort();
+    if (picture->metafile) {
+        for (const auto [w, h] : {std::pair{std::min(s.width, 256), std::min(s.height, 256)}, std::pair{3, 2}}) {
+            const auto drawn = frame::sdl::wmf::drawMetafile(*picture->metafile, w, h);
+            if (drawn.width() != w || drawn.height() != h) std::abort();
+        }
+    }
     return 0;
 }

@@ -114,7 +114,7 @@ public:
 
     void play(Records records) {
         while (auto record = records.next()) {
-            if (raster_.spent()) return;
+            if (!raster_.pay(1 + static_cast<std::int64_t>(record->words()))) return;
             playOne(*record);
         }
     }
@@ -348,6 +348,9 @@ Path throughCentres(Path p) {
 }
 
 void Player::shape(const std::vector<Path>& area, const Path& outline, bool closed) {
+    std::int64_t corners = static_cast<std::int64_t>(outline.size());
+    for (const Path& p : area) corners += static_cast<std::int64_t>(p.size());
+    if (!raster_.pay(corners)) return;
     raster_.fill(area, state_.winding, brush());
     raster_.stroke(outline, closed, pen());
 }
@@ -430,7 +433,7 @@ void Player::arcShape(const Record& r) {
     if ((s.x < 0) != (s.y < 0)) std::swap(start, end);
     const ArcKind kind = r.function == kArc ? ArcKind::Arc : r.function == kPie ? ArcKind::Pie : ArcKind::Chord;
     const Path outline = arc(box.inset(penInset()), start, end, kind);
-    if (kind == ArcKind::Arc)
+    if (kind == ArcKind::Arc && raster_.pay(static_cast<std::int64_t>(outline.size())))
         raster_.stroke(outline, false, pen());
     else
         shape({arc(box, start, end, kind)}, outline, true);

@@ -62,10 +62,12 @@ public:
               Combine combine);
     void setPixel(double x, double y, art::Argb colour);
 
+    // Work done outside the raster (reading records, making polygons of
+    // curves) is paid from the same budget; false once it is spent.
+    bool pay(std::int64_t work);
     bool spent() const { return budget_ < 0; }
 
 private:
-    bool pay(std::int64_t work);
     void put(int x, int y, art::Argb colour);
     void thinSegment(PointF a, PointF b, const Stroke& pen, double& walked);
 
