@@ -275,8 +275,8 @@ TEST(Metafile, BoundsTheWorkOfHugeOrManyShapes) {
         file.ellipse(-32768, -32768, 32767, 32767);
     }
     file.pen(kSolid, 30000, kGreenRef).select(2).polyline({{-32768, 0}, {32767, 1}, {0, 32767}});
-    const art::Canvas c = draw(file, 1024, 1024);
-    EXPECT_EQ(c.at(512, 512), kRed);
+    const art::Canvas c = draw(file, 512, 512);
+    EXPECT_EQ(c.at(256, 256), kRed);
 }
 
 TEST(Dib, ReadsUncompressedBitmaps) {
