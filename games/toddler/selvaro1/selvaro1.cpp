@@ -98,6 +98,9 @@ void Selvaro1::closeQuitOverlay() {
     c("niv_skeudenn").caption = "2";
     c("niv_stad").caption = "0";
     c("niv_stad2").caption = "1";
+    // Off, then on: a delay still running from before the overlay would
+    // otherwise arm the objects before their full 2500 ms.
+    c("Timer1").setEnabled(false);
     c("Timer1").setEnabled(true);
 }
 

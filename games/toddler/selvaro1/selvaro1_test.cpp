@@ -167,6 +167,43 @@ TEST_F(Selvaro1Test, QuitOverlayClosingRestartsAtPhotoOne) {
     }
 }
 
+// The arming delay still running when the overlay opens starts again in full
+// when it closes: the objects stay unarmed for 2500 ms after the closing.
+TEST_F(Selvaro1Test, QuitOverlayClosingGivesTheFullArmingDelay) {
+    struct Case {
+        const char* name;
+        long long openAt;      // ms after start-up, the arming delay still running
+        long long closeAfter;  // ms after the opening
+        bool byPas;            // else the time-out closes it
+    };
+    const Case cases[] = {
+        {"Pas", 1000, 500, true},
+        {"time-out", 100, 2500, false},
+    };
+    for (const auto& kase : cases) {
+        SCOPED_TRACE(kase.name);
+        Driver d = Driver::of<games::Selvaro1>();
+        d.advance(kase.openAt);
+        d.click("Lab_kuitaad");
+        if (kase.byPas) {
+            d.advance(kase.closeAfter);
+            d.click("Lab_taolenn2");
+        } else {
+            d.advance(kase.closeAfter - 1);
+            ASSERT_TRUE(d.visible("Lab_taolenn2"));
+            d.advance(1);
+        }
+        ASSERT_FALSE(d.visible("Lab_taolenn2"));
+        d.advance(2499);
+        d.move("tress1");
+        EXPECT_TRUE(d.visible("tress1"));
+        EXPECT_EQ(d.caption("niv_stad"), "0");
+        d.advance(1);
+        d.move("tress1");
+        EXPECT_FALSE(d.visible("tress1"));
+    }
+}
+
 TEST_F(Selvaro1Test, YaEndsTheProgramAtOnce) {
     d.click("Lab_kuitaad");
     d.click("Lab_taolenn1");
