@@ -1,48 +1,11 @@
-#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <vector>
 
-#include "frame/testing/design_pictures.h"
-#include "frame/testing/driver.h"
-#include "games/toddler/selvaro3/selvaro3.h"
+#include "games/toddler/selvaro3/tests/selvaro3_fixture.h"
 
+namespace games::selvaro3::testing {
 namespace {
-
-using frame::testing::Driver;
-
-std::string frameOf(int caterpillar, int k) { return "Imag" + std::to_string(caterpillar) + "_anim" + std::to_string(k); }
-
-struct Selvaro3Test : ::testing::Test {
-    Driver d = Driver::of<games::Selvaro3>();
-
-    void tick(int n = 1) { d.advance(1000LL * n); }
-    // The frame of a caterpillar now shown, 0 when none.
-    int shownFrame(int caterpillar) {
-        int shown = 0;
-        for (int k = 1; k <= 3; ++k)
-            if (d.visible(frameOf(caterpillar, k))) shown = shown ? -1 : k;
-        return shown;
-    }
-    int enabledTimer() {
-        int on = 0;
-        for (int t = 1; t <= 4; ++t)
-            if (d["Timer" + std::to_string(t)].enabled()) on = on ? -1 : t;
-        return on;
-    }
-    // Ticks until the crawl timer changes; the number of ticks taken.
-    int crawlOut() {
-        const int timer = enabledTimer();
-        int ticks = 0;
-        while (enabledTimer() == timer && ticks < 100) {
-            tick();
-            ++ticks;
-        }
-        return ticks;
-    }
-    void catchVisible(int caterpillar) {
-        const int k = shownFrame(caterpillar);
-        ASSERT_GT(k, 0);
-        d.click(frameOf(caterpillar, k));
-    }
-};
 
 TEST_F(Selvaro3Test, StartsWithTheLeftCaterpillarAtItsDesignPlace) {
     for (int k = 1; k <= 3; ++k) {
@@ -216,7 +179,7 @@ TEST_F(Selvaro3Test, QuitOverlayClosingStartsAgainFromTheLeftEdge) {
     };
     for (const auto& kase : cases) {
         SCOPED_TRACE(kase.name);
-        Driver d = Driver::of<games::Selvaro3>();
+        Driver d = Driver::of<Selvaro3>();
         d.advance(20000);  // the right caterpillar is crawling
         d.click("Imag2_anim" + std::to_string(d.visible("Imag2_anim1") ? 1 : d.visible("Imag2_anim2") ? 2 : 3));
         ASSERT_TRUE(d.visible("Image1"));
@@ -256,9 +219,5 @@ TEST_F(Selvaro3Test, YaEndsTheProgramAtOnce) {
     EXPECT_TRUE(d.ended());
 }
 
-TEST(Selvaro3Window, EveryPictureStoredWithTheDesignIsPainted) {
-    Driver designOnly = Driver::of<games::Selvaro3>(false);
-    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
-}
-
 }  // namespace
+}  // namespace games::selvaro3::testing

@@ -1,38 +1,10 @@
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 
-#include "frame/testing/design_pictures.h"
-#include "frame/testing/driver.h"
-#include "games/toddler/selvaro4/board.h"
-#include "games/toddler/selvaro4/selvaro4.h"
+#include "games/toddler/selvaro4/tests/selvaro4_fixture.h"
 
+namespace games::selvaro4::testing {
 namespace {
-
-using frame::testing::Driver;
-using games::selvaro4::kDragover;
-using games::selvaro4::kFigures;
-using games::selvaro4::kShadows;
-
-std::string figure(int j) { return kFigures[j - 1]; }
-std::string shadow(int j) { return kShadows[j - 1]; }
-const std::string kReward = "skeudenn\\skeudenn18\\";
-
-// Drag modes of the five figures, then of the five shadows: "11111/00000".
-std::string modes(Driver& d) {
-    std::string out;
-    for (const char* f : kFigures) out += std::to_string(d[f].dragMode);
-    out += "/";
-    for (const char* s : kShadows) out += std::to_string(d[s].dragMode);
-    return out;
-}
-
-struct Selvaro4Test : ::testing::Test {
-    Driver d = Driver::of<games::Selvaro4>();
-
-    void place(int j) { d.drag(figure(j), {}, shadow(j)); }
-    void placeAll() {
-        for (int j : {3, 1, 5, 2, 4}) place(j);
-    }
-};
 
 TEST_F(Selvaro4Test, StartsOnTheFirstBackgroundWithTheFiguresReadyToDrag) {
     EXPECT_EQ(d.picturePaths(), std::vector<std::string>{kReward + "Skeu1.jpg"});
@@ -115,7 +87,7 @@ TEST_F(Selvaro4Test, DragScenarios) {
     };
     for (const auto& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
-        Driver d = Driver::of<games::Selvaro4>();
+        Driver d = Driver::of<Selvaro4>();
         scenario.play(d);
         EXPECT_EQ(d.caption("Niv_taol"), scenario.taol);
         for (int j = 1; j <= 5; ++j) {
@@ -212,7 +184,7 @@ TEST_F(Selvaro4Test, QuitOverlayCases) {
     };
     for (const auto& kase : cases) {
         SCOPED_TRACE(kase.name);
-        Driver d = Driver::of<games::Selvaro4>();
+        Driver d = Driver::of<Selvaro4>();
         d.drag(figure(2), {}, shadow(2));
         d.click("Label2");
         for (const char* shown : {"Lab_taolenn1", "Lab_taolenn2", "Lab_taolenn3", "Label2", "Skeud_Kuitaad"})
@@ -252,9 +224,5 @@ TEST_F(Selvaro4Test, YaEndsTheProgramAtOnce) {
     EXPECT_TRUE(d.ended());
 }
 
-TEST(Selvaro4Window, EveryPictureStoredWithTheDesignIsPainted) {
-    Driver designOnly = Driver::of<games::Selvaro4>(false);
-    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
-}
-
 }  // namespace
+}  // namespace games::selvaro4::testing

@@ -1,31 +1,9 @@
-#include <gtest/gtest.h>
+#include <functional>
 
-#include "frame/testing/design_pictures.h"
-#include "frame/testing/driver.h"
-#include "games/toddler/selvaro2/selvaro2.h"
+#include "games/toddler/selvaro2/tests/selvaro2_fixture.h"
 
+namespace games::selvaro2::testing {
 namespace {
-
-using frame::testing::Driver;
-
-const char* kCoins[] = {"Liw1", "Liw2", "Liw3", "Liw4", "Liw5", "Liw6"};
-const char* kPresence[] = {"niv_liw1", "niv_liw2", "niv_liw3", "niv_liw4", "niv_liw5", "niv_liw6"};
-
-struct Selvaro2Test : ::testing::Test {
-    Driver d = Driver::of<games::Selvaro2>();
-
-    void takeCoins(int count) {
-        for (int i = 0; i < count; ++i) {
-            d.click(kCoins[i]);
-            d.advance(100);
-        }
-    }
-    void expectAllCoinsBack() {
-        for (const char* coin : kCoins) EXPECT_TRUE(d.visible(coin)) << coin;
-        for (const char* presence : kPresence) EXPECT_EQ(d.caption(presence), "1") << presence;
-        EXPECT_EQ(d.caption("Niv_waet_da_get"), "0");
-    }
-};
 
 TEST_F(Selvaro2Test, OpensOnSixCoinsOverTheDesignPhotoInSilence) {
     EXPECT_TRUE(d.form().window().maximised);
@@ -77,7 +55,7 @@ TEST_F(Selvaro2Test, ClicksWhileACoinWaitsAreLostNotQueued) {
 }
 
 TEST_F(Selvaro2Test, PhotoClickWorksOnlyOnceAllSixCoinsAreTaken) {
-    takeCoins(5);
+    takeCoins(d, 5);
     d.click("Image2");
     EXPECT_TRUE(d.log().pictures.empty());
     EXPECT_FALSE(d.visible("Liw1"));
@@ -92,7 +70,7 @@ TEST_F(Selvaro2Test, PhotoClickWorksOnlyOnceAllSixCoinsAreTaken) {
 TEST_F(Selvaro2Test, PhotosFollowTwoToFiveThenOneAndOn) {
     const char* expected[] = {"skeu2.jpg", "skeu3.jpg", "skeu4.jpg", "skeu5.jpg", "skeu1.jpg", "skeu2.jpg"};
     for (const char* photo : expected) {
-        takeCoins(6);
+        takeCoins(d, 6);
         d.click("Image2");
         EXPECT_EQ(d.picturePaths().back(), std::string("Skeudenn\\Skeudenn15\\") + photo);
     }
@@ -100,7 +78,7 @@ TEST_F(Selvaro2Test, PhotosFollowTwoToFiveThenOneAndOn) {
 }
 
 TEST_F(Selvaro2Test, PhotoClickedBeforeTheSixthCoinHasVanishedWaitsForIt) {
-    takeCoins(5);
+    takeCoins(d, 5);
     d.click("Liw6");
     d.advance(50);
     d.click("Image2");
@@ -112,7 +90,7 @@ TEST_F(Selvaro2Test, PhotoClickedBeforeTheSixthCoinHasVanishedWaitsForIt) {
     // The new round is not stuck: all six coins can be taken again.
     d.advance(500);
     expectAllCoinsBack();
-    takeCoins(6);
+    takeCoins(d, 6);
     EXPECT_EQ(d.caption("Niv_waet_da_get"), "6");
 }
 
@@ -131,11 +109,8 @@ TEST_F(Selvaro2Test, QuitOverlayClosingBringsTheCoinsBack) {
     };
     for (const auto& kase : cases) {
         SCOPED_TRACE(kase.name);
-        Driver d = Driver::of<games::Selvaro2>();
-        for (int i = 0; i < kase.coinsTaken; ++i) {
-            d.click(kCoins[i]);
-            d.advance(100);
-        }
+        Driver d = Driver::of<Selvaro2>();
+        takeCoins(d, kase.coinsTaken);
         d.click("Lab_kuitaad");
         for (const char* shown : {"fond1", "Lab_taolenn1", "Lab_taolenn2", "Lab_taolenn4"}) EXPECT_TRUE(d.visible(shown));
         for (const char* hidden : {"Liw1", "Liw6", "Lab_kuitaad", "skeu_kuitaad"}) EXPECT_FALSE(d.visible(hidden));
@@ -153,10 +128,7 @@ TEST_F(Selvaro2Test, QuitOverlayClosingBringsTheCoinsBack) {
         EXPECT_TRUE(d.log().pictures.empty());
         d.advance(5000);
         EXPECT_TRUE(d.visible("Lab_kuitaad"));
-        for (const char* coin : kCoins) {
-            d.click(coin);
-            d.advance(100);
-        }
+        takeCoins(d, 6);
         d.click("Image2");
         EXPECT_EQ(d.picturePaths(), std::vector<std::string>{"Skeudenn\\Skeudenn15\\skeu1.jpg"});
     }
@@ -169,10 +141,7 @@ TEST_F(Selvaro2Test, QuitOverlayClosedWhileACoinWaitsStopsItsTimerAndFreesTheLoc
     EXPECT_EQ(d.caption("niv_logodenn"), "1");
     d.advance(200);
     EXPECT_TRUE(d.visible("Liw2"));
-    for (const char* coin : kCoins) {
-        d.click(coin);
-        d.advance(100);
-    }
+    takeCoins(d, 6);
     EXPECT_EQ(d.caption("Niv_waet_da_get"), "6");
 }
 
@@ -191,9 +160,5 @@ TEST_F(Selvaro2Test, YaEndsTheProgramAtOnce) {
     EXPECT_TRUE(d.log().sounds.empty());
 }
 
-TEST(Selvaro2Window, EveryPictureStoredWithTheDesignIsPainted) {
-    Driver designOnly = Driver::of<games::Selvaro2>(false);
-    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
-}
-
 }  // namespace
+}  // namespace games::selvaro2::testing

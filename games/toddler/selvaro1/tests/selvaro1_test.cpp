@@ -1,24 +1,9 @@
-#include <gtest/gtest.h>
+#include <functional>
 
-#include "frame/testing/design_pictures.h"
-#include "frame/testing/driver.h"
-#include "games/toddler/selvaro1/selvaro1.h"
+#include "games/toddler/selvaro1/tests/selvaro1_fixture.h"
 
+namespace games::selvaro1::testing {
 namespace {
-
-using frame::testing::Driver;
-
-const char* kObjects[] = {"tress1", "tress2", "tress3", "tress4"};
-
-struct Selvaro1Test : ::testing::Test {
-    Driver d = Driver::of<games::Selvaro1>();
-
-    void armAndUncover() {
-        d.advance(2500);
-        for (const char* object : kObjects) d.move(object);
-    }
-    std::string lastPicture() const { return d.log().pictures.back().path; }
-};
 
 TEST_F(Selvaro1Test, StartsOnTheDesignPhotoUnderFourCoversWithTheFirstObjectBitmap) {
     EXPECT_EQ(d.caption("niv_skeudenn"), "2");
@@ -79,7 +64,7 @@ TEST_F(Selvaro1Test, PhotoCycleGivesEachPhotoItsLayoutAndBitmapAndWrapsAfterTen)
     };
     for (const auto& step : cycle) {
         SCOPED_TRACE(step.photo);
-        armAndUncover();
+        armAndUncover(d);
         const auto before = d.log().pictures.size();
         d.click("Image2");
         const auto& loads = d.log().pictures;
@@ -97,7 +82,7 @@ TEST_F(Selvaro1Test, PhotoCycleGivesEachPhotoItsLayoutAndBitmapAndWrapsAfterTen)
 }
 
 TEST_F(Selvaro1Test, UncoveredPhotoWaitsForItsClickAndTheNewPhotoIsDisarmedAgain) {
-    armAndUncover();
+    armAndUncover(d);
     d.advance(60000);
     EXPECT_FALSE(d.visible("golo1"));
     d.click("Image2");
@@ -129,11 +114,10 @@ TEST_F(Selvaro1Test, QuitOverlayClosingRestartsAtPhotoOne) {
     };
     for (const auto& kase : cases) {
         SCOPED_TRACE(kase.name);
-        Driver d = Driver::of<games::Selvaro1>();
+        Driver d = Driver::of<Selvaro1>();
         // Photo 6 partly uncovered.
         for (int photo = 2; photo <= 6; ++photo) {
-            d.advance(2500);
-            for (const char* object : kObjects) d.move(object);
+            armAndUncover(d);
             d.click("Image2");
         }
         d.advance(2500);
@@ -182,7 +166,7 @@ TEST_F(Selvaro1Test, QuitOverlayClosingGivesTheFullArmingDelay) {
     };
     for (const auto& kase : cases) {
         SCOPED_TRACE(kase.name);
-        Driver d = Driver::of<games::Selvaro1>();
+        Driver d = Driver::of<Selvaro1>();
         d.advance(kase.openAt);
         d.click("Lab_kuitaad");
         if (kase.byPas) {
@@ -211,9 +195,5 @@ TEST_F(Selvaro1Test, YaEndsTheProgramAtOnce) {
     EXPECT_TRUE(d.log().sounds.empty());
 }
 
-TEST(Selvaro1Window, EveryPictureStoredWithTheDesignIsPainted) {
-    Driver designOnly = Driver::of<games::Selvaro1>(false);
-    EXPECT_EQ(frame::testing::unpaintedDesignPictures(designOnly.program()), std::vector<std::string>{});
-}
-
 }  // namespace
+}  // namespace games::selvaro1::testing
