@@ -7,13 +7,13 @@
 
 namespace games {
 
-void Lumarek::dornnewez() { deal_series("1", lumarek::kSeriesActivity1); }
-void Lumarek::dornnewez2() { deal_series("2", lumarek::kSeriesActivity2); }
-void Lumarek::dornnewez3() { deal_series("3", lumarek::kSeriesActivity3); }
-void Lumarek::dornnewez4() { deal_series("4", lumarek::seriesActivity4()); }
-void Lumarek::dornnewez5() { deal_series("5", lumarek::kSeriesActivity5); }
+void Lumarek::dornnewez() { dealSeries("1", lumarek::kSeriesActivity1); }
+void Lumarek::dornnewez2() { dealSeries("2", lumarek::kSeriesActivity2); }
+void Lumarek::dornnewez3() { dealSeries("3", lumarek::kSeriesActivity3); }
+void Lumarek::dornnewez4() { dealSeries("4", lumarek::seriesActivity4()); }
+void Lumarek::dornnewez5() { dealSeries("5", lumarek::kSeriesActivity5); }
 
-void Lumarek::deal_series(std::string_view activity, const lumarek::SeriesTable& table) {
+void Lumarek::dealSeries(std::string_view activity, const lumarek::SeriesTable& table) {
     const std::string level = c("Niv_live").caption;
     const std::string chosen = c("niv_activité").caption;
     const int row = frame::tirage(form(), frame::twentySteps());
@@ -23,7 +23,7 @@ void Lumarek::deal_series(std::string_view activity, const lumarek::SeriesTable&
     const lumarek::SeriesRow& series = table[levelNumber - 1][row - 1];
     c("dorn_newez").caption = std::to_string(series.series);
     for (int k = 0; k < 5; ++k) {
-        c(glisser_deposer_.controls().cards[k]).caption = std::to_string(series.cards[k]);
+        c(engine_.controls().cards[k]).caption = std::to_string(series.cards[k]);
         c("Niv" + std::to_string(k + 1)).caption = std::to_string(series.slots[k]);
     }
 }

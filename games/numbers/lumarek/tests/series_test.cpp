@@ -5,26 +5,26 @@
 #include "games/numbers/lumarek/series_tables.h"
 #include "games/numbers/lumarek/tests/lumarek_fixture.h"
 
-namespace games::lumarek_test {
+namespace games::lumarek::testing {
 namespace {
 
 struct TableCase {
     const char* name;
-    const lumarek::SeriesTable& table;
+    const SeriesTable& table;
     bool largestFirst;
 };
 
 TEST(SeriesTables, EveryRowRanksDistinctCardsInTheActivityOrder) {
     const TableCase tables[] = {
-        {"activity 1", lumarek::kSeriesActivity1, false}, {"activity 2", lumarek::kSeriesActivity2, true},
-        {"activity 3", lumarek::kSeriesActivity3, false}, {"activity 4", lumarek::seriesActivity4(), false},
-        {"activity 5", lumarek::kSeriesActivity5, true},
+        {"activity 1", kSeriesActivity1, false}, {"activity 2", kSeriesActivity2, true},
+        {"activity 3", kSeriesActivity3, false}, {"activity 4", seriesActivity4(), false},
+        {"activity 5", kSeriesActivity5, true},
     };
     for (const TableCase& t : tables) {
         for (int level = 1; level <= 5; ++level) {
             for (int row = 1; row <= 20; ++row) {
                 SCOPED_TRACE(std::string(t.name) + " level " + std::to_string(level) + " row " + std::to_string(row));
-                const lumarek::SeriesRow& r = t.table[level - 1][row - 1];
+                const SeriesRow& r = t.table[level - 1][row - 1];
                 EXPECT_EQ(r.series, (level - 1) * 20 + row);
                 EXPECT_EQ(std::set<int>(r.cards.begin(), r.cards.end()).size(), 5u);
                 for (int k = 0; k < 5; ++k) {
@@ -126,4 +126,4 @@ TEST_F(NoWriteTest, TheDiverDealsEveryActivity) {
 }
 
 }  // namespace
-}  // namespace games::lumarek_test
+}  // namespace games::lumarek::testing

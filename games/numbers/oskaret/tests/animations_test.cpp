@@ -1,12 +1,11 @@
 // The blinks of the action labels and of the level label, and the level-up
 // animation of the corner picture, on the virtual clock.
-#include "games/numbers/oskaret/design.h"
-#include "oskaret_fixture.h"
+#include "games/numbers/oskaret/colours.h"
+#include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
-namespace games::oskaret {
+namespace games::oskaret::testing {
 namespace {
 
-using testing::OskaretTest;
 
 struct Look {
     std::uint32_t color;
@@ -44,7 +43,7 @@ TEST_F(Animations, NevezBlinksOnTheStartScreenUntilItIsClicked) {
 
 TEST_F(Animations, KontrollBlinksWhileTheGatesAreFull) {
     d.click("Label3");
-    placeAllRight();
+    placeInOrder(d);
     d.advance(500);
     EXPECT_EQ(look("Label22"), kSmall);
     d.advance(500);
@@ -52,7 +51,7 @@ TEST_F(Animations, KontrollBlinksWhileTheGatesAreFull) {
     // Caught in its large phase by its own click, it stays so through the
     // check and is set back by the first tick of the "Krogit !" blink.
     d.click("Label22");
-    d.advance(testing::kWholeCheckMs);
+    d.advance(kWholeCheckMs);
     EXPECT_EQ(look("Label22"), kLarge);
     d.advance(500);
     EXPECT_EQ(look("Label22"), kSmall);
@@ -86,11 +85,11 @@ TEST_F(Animations, TheCornerPictureAnimatesAfterEachPass) {
     EXPECT_EQ(cornerFrames().back(), "skeu2.bmp");
     // "Nevez" resets the animation to its first frame.
     d.click("Label3");
-    placeAllRight();
+    placeInOrder(d);
     checkAndWait();
     d.advance(300);
     EXPECT_EQ(cornerFrames().back(), "skeu1.bmp");
 }
 
 }  // namespace
-}  // namespace games::oskaret
+}  // namespace games::oskaret::testing

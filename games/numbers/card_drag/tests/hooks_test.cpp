@@ -1,13 +1,15 @@
-// The engine as a game with other sound numbers, a shown mat and effects of
-// its own at the head of the card drag-over sees it. The game's own
-// behaviour on it (Lumarek) is tested with that game.
+// When the engine calls a game's procedures, and in what order, as a game
+// that records its calls sees it. The engine's behaviour in the three games
+// is tested in engine_test.cpp.
 #include <gtest/gtest.h>
 
-#include "frame/program.h"
-#include "frame/testing/driver.h"
-#include "games/numbers/card_drag/card_drag.h"
+#include <algorithm>
 
-namespace games::card_drag {
+#include "frame/program.h"
+#include "games/numbers/card_drag/card_drag.h"
+#include "games/numbers/card_drag/tests/board.h"
+
+namespace games::card_drag::testing {
 namespace {
 
 frame::Design fixtureDesign() {
@@ -49,16 +51,13 @@ private:
     }
 };
 
-struct EngineTest : ::testing::Test {
-    frame::testing::Driver d = frame::testing::Driver::of<Fixture>();
+struct HooksTest : ::testing::Test {
+    Driver d = Driver::of<Fixture>();
     Fixture& game() { return static_cast<Fixture&>(d.program()); }
     std::vector<std::string>& calls() { return game().calls; }
-    void fillAllInOrder() {
-        for (int n = 1; n <= 5; ++n) d.drag("Lab_aplud" + std::to_string(n), {}, "Lab_niver" + std::to_string(n));
-    }
 };
 
-TEST_F(EngineTest, GameSoundsAndHooksRunInTheEngineOrder) {
+TEST_F(HooksTest, GameSoundsAndHooksRunInTheEngineOrder) {
     game().engine.kartennou();
     d.drag("Lab_aplud2", {"Lab_aplud3"}, "Lab_niver1");
     EXPECT_EQ(calls(), (std::vector<std::string>{"son 29", "head 2 latch 1", "son 27", "head 2 latch 0", "head 3 latch 0",
@@ -66,9 +65,10 @@ TEST_F(EngineTest, GameSoundsAndHooksRunInTheEngineOrder) {
     EXPECT_EQ(d["Lab_niver1"].caption, "20");
 }
 
-TEST_F(EngineTest, RevealSoundOnlyWhereTheGameGivesOne) {
+// `mad_eo` runs before the engine ends the round phase.
+TEST_F(HooksTest, TheCheckSpeaksWhereTheGameGivesASoundAndHandsOverToMadEo) {
     game().engine.kartennou();
-    fillAllInOrder();
+    placeAsDealt(d);
     calls().clear();
     game().engine.validation();
     d.advance(13500);
@@ -77,7 +77,8 @@ TEST_F(EngineTest, RevealSoundOnlyWhereTheGameGivesOne) {
     EXPECT_TRUE(game().engine.allSlotsRight());
 }
 
-TEST_F(EngineTest, ShownMatAndStrayReleasesEndTheDragAlike) {
+// A release that fills or empties no slot calls neither `souris` nor `nivson`.
+TEST_F(HooksTest, ReleasesThatFillNothingCallNoProcedureOfTheGame) {
     struct Case {
         const char* name;
         std::optional<std::string> drop;
@@ -85,25 +86,16 @@ TEST_F(EngineTest, ShownMatAndStrayReleasesEndTheDragAlike) {
     for (const Case& tc : {Case{"mat", "Label1"}, Case{"background", std::nullopt}, Case{"quit label", "Label2"}}) {
         SCOPED_TRACE(tc.name);
         game().engine.kartennou();
-        d.drag("Lab_aplud1", {}, "Lab_niver1");
-        d.drag("Lab_niver1", {}, "Lab_niver2");  // sets the marker of slot 1
-        d.drag("Lab_niver2", {"Lab_niver3"}, std::nullopt);
+        d.drag(card(1), {}, slot(1));
+        d.drag(slot(1), {}, slot(2));
         calls().clear();
-        d.drag("Lab_aplud4", {"Lab_aplud5"}, tc.drop);
-        EXPECT_EQ(d["niv_dragover_blocage"].caption, "1");
-        EXPECT_EQ(d["niv_dragover"].caption, "0");
-        for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(d["Lab_aplud" + std::to_string(i)].dragMode, 1);
-            EXPECT_EQ(d["Lab_niver" + std::to_string(i)].dragMode, 1);
-            EXPECT_EQ(d["emplacement" + std::to_string(i)].caption, "0");
-        }
-        EXPECT_EQ(std::count(calls().begin(), calls().end(), "souris"), 0);
-        // The next card drag starts afresh and carries its own card.
-        d.drag("Lab_aplud3", {}, "Lab_niver5");
-        EXPECT_EQ(d["Lab_niver5"].caption, "30");
-        EXPECT_EQ(d["Lab_niver1"].caption, "10");
+        d.drag(slot(2), {slot(3)}, std::nullopt);
+        d.drag(card(4), {card(5)}, tc.drop);
+        EXPECT_EQ(std::count_if(calls().begin(), calls().end(),
+                                [](const std::string& call) { return call == "souris" || call.starts_with("nivson"); }),
+                  0);
     }
 }
 
 }  // namespace
-}  // namespace games::card_drag
+}  // namespace games::card_drag::testing
