@@ -25,6 +25,9 @@ struct Game {
     // A new hand from any phase, as the pupil deals it: row 1 of level 1,
     // cards 1 3 4 5 2, each belonging on the slot of its own number.
     std::function<void(Driver&)> deal;
+    // The same hand dealt again by the game's deal control once a failed
+    // check has ended, the board left as the check left it.
+    std::function<void(Driver&)> dealAfterACheck;
     const char* checkControl;       // the click that calls `validation` once the slots are full
     Sounds checkControlSounds;      // what that click plays itself
     card_drag::Sounds engineSounds;  // the sound numbers the game gives the engine
@@ -41,16 +44,28 @@ const Game kGames[] = {
          d.random({0.01f, 0.01f, 0.01f, 0.01f, 0.01f});
          d.click("Label3");  // "Splujadenn 1"
      },
+     [](Driver& d) {
+         d.random({0.01f, 0.01f, 0.01f, 0.01f, 0.01f});
+         d.click("Label21");  // "KROGIT !"
+     },
      "Label22", {"1"}, {}, [](const std::string&) { return Sounds{"2"}; }, {"Image13", "Label25", "Label2"}},
     {"Oskaret", frame::factoryOf<Oskaret>(),
      [](Driver& d) {
          d.random({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
          d.click("Label3");  // "Nevez"
      },
+     [](Driver& d) {
+         d.random({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+         d.click("Label21");  // "Krogit !"
+     },
      "Label22", {"7"}, {}, [](const std::string&) { return Sounds{"2"}; }, {"skritell3", "Label2"}},
     {"Sondavi", frame::factoryOf<Sondavi>(),
      [](Driver& d) {
          d.click("Image8");  // a new game, then the deal by the level picture
+         d.random({0.0f});
+         d.click("Image4");
+     },
+     [](Driver& d) {
          d.random({0.0f});
          d.click("Image4");
      },
@@ -71,10 +86,12 @@ struct EngineTest : ::testing::TestWithParam<Game> {
 };
 
 TEST_P(EngineTest, TheDealReadiesAnEmptyBoardForPlacing) {
-    // After a first hand has been played on and a slot copied onto another.
-    d.drag(card(1), {}, slot(1));
+    // After a hand placed with a slot copied onto another, and checked.
+    placeAsDealt(d);
     d.drag(slot(1), {}, slot(2));
-    game.deal(d);
+    check();
+    d.advance(13500);
+    game.dealAfterACheck(d);
     EXPECT_EQ(d.lastSound(), game.engineSounds.deal);
     EXPECT_EQ(d.caption("lab_souris"), "2");
     EXPECT_EQ(dragModes(d), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
