@@ -46,7 +46,7 @@ private:
     void dornnewez3();
     void dornnewez4();
     void dornnewez5();
-    void dealSeries(std::string_view activity, const lumarek::SeriesTable& table);
+    void dealSeries(std::string_view activity, const lumarek::SeriesCards& table, card_drag::Order order);
 
     // Media and animations.
     void son(const frame::Key& number);

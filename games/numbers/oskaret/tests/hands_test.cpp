@@ -37,14 +37,14 @@ TEST_F(DealTest, EveryHandIsWrittenWithItsRanksAndWords) {
         for (int row = 1; row <= 20; ++row) {
             SCOPED_TRACE("level " + std::to_string(level) + " row " + std::to_string(row));
             dealAt(std::to_string(level), 0.05f * static_cast<float>(row) - 0.025f, level);
-            const Hand& hand = handOf(level, row);
+            const card_drag::Cards& hand = handOf(level, row);
             EXPECT_EQ(caption("dorn_newez"), std::to_string((level - 1) * 20 + row));
-            const int lowest = *std::min_element(hand.cards.begin(), hand.cards.end());
-            std::set<int> numbers(hand.cards.begin(), hand.cards.end());
+            const int lowest = *std::min_element(hand.begin(), hand.end());
+            std::set<int> numbers(hand.begin(), hand.end());
             EXPECT_EQ(numbers.size(), 5u);
             EXPECT_EQ(*numbers.rbegin(), lowest + 4);
             for (int k = 1; k <= 5; ++k) {
-                const int number = hand.cards[k - 1];
+                const int number = hand[k - 1];
                 EXPECT_EQ(caption(card(k)), std::to_string(number));
                 EXPECT_EQ(caption("Niv" + std::to_string(k)), std::to_string(number - lowest + 1));
                 EXPECT_EQ(caption(wordsName(number - lowest + 1)), bretonNumberWords(std::to_string(number)));
