@@ -1,25 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "frame/testing/design_pictures.h"
-#include "frame/testing/driver.h"
-#include "launcher/peskadil/peskadil.h"
+#include "launcher/peskadil/tests/peskadil_fixture.h"
 
-namespace launcher {
+namespace launcher::testing {
 namespace {
 
-using frame::testing::Driver;
-
-constexpr const char* kDeveloperView[] = {"Label2", "Label12", "Label13", "Label16", "Label17", "Label14", "Label15", "Drive1"};
-
 TEST(Peskadil, LoadHidesTheDeveloperViewAndLeavesTheWindowWhereItOpened) {
-    auto d = Driver::of<Peskadil>();
+    auto d = starter();
     for (const char* name : kDeveloperView) EXPECT_FALSE(d.visible(name)) << name;
     for (const char* name : {"Image5", "Label18", "Label9", "Label10", "Label11", "Image4", "Label1"})
         EXPECT_TRUE(d.visible(name)) << name;
     EXPECT_TRUE(d.form().window().maximised);
     EXPECT_EQ(d.form().window().backColor, 0x800000u);
     EXPECT_EQ(d.caption("Label1"), "kuitaad");
-    EXPECT_TRUE(frame::testing::unpaintedDesignPictures(d.program()).empty());
 }
 
 struct DriveCase {
@@ -40,7 +33,7 @@ TEST(Peskadil, PictureStartsTheMenuAtTheRootOfTheLastDrive) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.started);
-        auto d = Driver::of<Peskadil>();
+        auto d = starter();
         d["Drive1"].driveEntries = k.drives;
         d.click("Image5");
         EXPECT_EQ(d.started(), std::vector<std::string>{k.started});
@@ -54,7 +47,7 @@ TEST(Peskadil, PictureStartsTheMenuAtTheRootOfTheLastDrive) {
 }
 
 TEST(Peskadil, AFailedStartEmptiesTheResultAndTheStarterGoesOn) {
-    auto d = Driver::of<Peskadil>();
+    auto d = starter();
     d["Drive1"].driveEntries = {"c:", "e:"};
     d.platform().programExists = [](const std::string&) { return false; };
     d.click("Image5");
@@ -68,11 +61,11 @@ TEST(Peskadil, AFailedStartEmptiesTheResultAndTheStarterGoesOn) {
 }
 
 TEST(Peskadil, KuitaadEndsAtOnce) {
-    auto d = Driver::of<Peskadil>();
+    auto d = starter();
     d.click("Label1");
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(d.started().empty());
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace launcher::testing

@@ -2,7 +2,7 @@
 // the catching game its paragraphs describe.
 #pragma once
 
-#include "launcher/drovilan/readme.h"
+#include "launcher/readme/readme.h"
 
 namespace launcher {
 

@@ -1,17 +1,20 @@
-#include "launcher/halvarin/messages.h"
+// The menu's numbered messages (`msg`): captions of the game labels and the
+// credits text.
+#include "launcher/halvarin/credits.h"
+#include "launcher/halvarin/halvarin.h"
 
 namespace launcher {
 
 namespace {
 
-// The menu speaks Breton only.
+// The menu keeps no language label: its language is always Breton.
+constexpr const char* kMenuLanguage = "1";
+
 frame::Message breton(const char* number, const char* control, const char* caption) {
     return {number, {{kMenuLanguage, {{control, caption}}}}};
 }
 
-}  // namespace
-
-const frame::MessageTable& halvarinMessages() {
+const frame::MessageTable& messages() {
     static const frame::MessageTable table(frame::Match::AsNumber, {
         breton("50", "Skritellig2_1", "Ferosal"),
         breton("51", "Skritellig2_9", "Tiruvel"),
@@ -41,5 +44,9 @@ const frame::MessageTable& halvarinMessages() {
     });
     return table;
 }
+
+}  // namespace
+
+void Halvarin::msg(const frame::Key& number) { messages().show(form(), number, kMenuLanguage); }
 
 }  // namespace launcher

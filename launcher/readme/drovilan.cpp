@@ -1,4 +1,4 @@
-#include "launcher/drovilan/drovilan.h"
+#include "launcher/readme/drovilan.h"
 
 namespace launcher {
 

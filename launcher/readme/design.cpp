@@ -1,5 +1,5 @@
 #include "frame/design.h"
-#include "launcher/drovilan/readme.h"
+#include "launcher/readme/readme.h"
 
 namespace launcher {
 
@@ -78,11 +78,9 @@ frame::Design readMeDesign() {
     d.controls.push_back(pageFrame("Frame2", kBlue).at(2880, 460, 3852, 1335));
     d.controls.push_back(pageFrame("Frame4", kNavy).at(120, 2100, 6612, 4575));
 
-    // State labels, never shown.
-    d.controls.push_back(windowLabel("niv_fichenn").withCaption("0").at(7560, 3120, 1095, 615).fore(kPale).back(kBlue)
-                             .font(24, true).align(2));
-    d.controls.push_back(windowLabel("niv_bir").withCaption("1").at(7560, 7320, 1095, 375));
-    d.controls.push_back(windowLabel("niv_yezh").withCaption("4").at(8760, 7320, 495, 375));
+    d.controls.push_back(frame::stateLabel("niv_fichenn", "0"));
+    d.controls.push_back(frame::stateLabel("niv_bir", "1"));
+    d.controls.push_back(frame::stateLabel("niv_yezh", "4"));
 
     // Pictures.
     d.controls.push_back(navigation("Image10", "stone arrow right", 8280, 4800));

@@ -15,6 +15,9 @@ struct Edition {
 };
 
 frame::Design readMeDesign();
+// The pictures stored with the design: "stone arrow right", "stone arrow
+// left" and "stone tablet" (49 × 33), and "letter box" (100 × 75).
+frame::art::Painter readMePicture(std::string_view name);
 
 class ReadMe : public frame::Program {
 public:

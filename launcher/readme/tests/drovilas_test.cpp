@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "launcher/drovilan/drovilan.h"
-#include "launcher/drovilan/drovilas.h"
-#include "launcher/drovilan/readme_test_steps.h"
+#include "launcher/readme/drovilas.h"
+#include "launcher/readme/tests/readme_fixture.h"
 
-namespace launcher {
+namespace launcher::testing {
 namespace {
-
-using frame::testing::Driver;
-using testing::openActivityPage;
 
 const char* const kPageControls[] = {"Label12", "Label13", "Label1", "Label2", "Label9", "Label5"};
 
 TEST(Drovilas, PageThirteenNamesTheCatchingGameAndKeepsTheOtherCaptions) {
     auto earlier = Driver::of<Drovilas>();
-    auto later = Driver::of<Drovilan>();
+    auto later = readMe();
     for (int page = 1; page <= 19; ++page) {
         SCOPED_TRACE(page);
         openActivityPage(earlier, page);
@@ -34,10 +30,10 @@ TEST(Drovilas, PageThirteenNamesTheCatchingGameAndKeepsTheOtherCaptions) {
 
 TEST(Drovilas, CarriesTheLowerVersion) {
     auto earlier = Driver::of<Drovilas>();
-    auto later = Driver::of<Drovilan>();
+    auto later = readMe();
     EXPECT_STREQ(static_cast<ReadMe&>(earlier.program()).version(), "1.00.0018");
     EXPECT_STREQ(static_cast<ReadMe&>(later.program()).version(), "1.00.0019");
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace launcher::testing

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "frame/testing/driver.h"
-#include "launcher/talvoren/talvoren.h"
+#include "launcher/talvoren/tests/talvoren_fixture.h"
 
-namespace launcher {
+namespace launcher::testing {
 namespace {
 
-using frame::testing::Driver;
-
 TEST(Talvoren, OpensMaximisedOnTheLightGreyPlayArea) {
-    auto d = Driver::of<Talvoren>();
+    auto d = welcome();
     const auto& window = d.form().window();
     EXPECT_TRUE(window.maximised);
     EXPECT_FALSE(window.bordered);
@@ -23,7 +20,7 @@ TEST(Talvoren, OpensMaximisedOnTheLightGreyPlayArea) {
 }
 
 TEST(Talvoren, EachClickOnEnvoeStartsTheMenuFromTheProgramFolder) {
-    auto d = Driver::of<Talvoren>();
+    auto d = welcome();
     d.click("Label1");
     d.click("Label1");
     EXPECT_EQ(d.started(), (std::vector<std::string>{"program\\halvarin.exe", "program\\halvarin.exe"}));
@@ -32,7 +29,7 @@ TEST(Talvoren, EachClickOnEnvoeStartsTheMenuFromTheProgramFolder) {
 }
 
 TEST(Talvoren, AMissingMenuChangesNothing) {
-    auto d = Driver::of<Talvoren>();
+    auto d = welcome();
     d.platform().programExists = [](const std::string&) { return false; };
     d.click("Label1");
     ASSERT_EQ(d.log().starts.size(), 1u);
@@ -43,11 +40,11 @@ TEST(Talvoren, AMissingMenuChangesNothing) {
 }
 
 TEST(Talvoren, EzvoeEndsAtOnceAndStartsNothing) {
-    auto d = Driver::of<Talvoren>();
+    auto d = welcome();
     d.click("Label2");
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(d.started().empty());
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace launcher::testing

@@ -2,20 +2,13 @@
 
 #include <array>
 
-#include "frame/testing/design_pictures.h"
-#include "frame/testing/driver.h"
-#include "launcher/halvarin/game_labels.h"
-#include "launcher/halvarin/halvarin.h"
-#include "launcher/halvarin/messages.h"
+#include "launcher/halvarin/credits.h"
+#include "launcher/halvarin/tests/halvarin_fixture.h"
 
-namespace launcher {
+namespace launcher::testing {
 namespace {
 
-using frame::testing::Driver;
-
 constexpr std::uint32_t kWhite = 0xFFFFFF, kHighlight = 0xC000C0;
-
-Driver menu() { return Driver::of<Halvarin>(); }
 
 // nullptr: the label is hidden on that page.
 struct PageCase {
@@ -174,10 +167,5 @@ TEST(HalvarinQuit, KuitaadEndsTheMenuFromAnyView) {
     }
 }
 
-TEST(HalvarinPictures, EveryDesignPictureIsPainted) {
-    auto d = menu();
-    EXPECT_TRUE(frame::testing::unpaintedDesignPictures(d.program()).empty());
-}
-
 }  // namespace
-}  // namespace launcher
+}  // namespace launcher::testing

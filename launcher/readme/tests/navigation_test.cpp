@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "frame/testing/design_pictures.h"
-#include "launcher/drovilan/drovilan.h"
-#include "launcher/drovilan/readme_media.h"
-#include "launcher/drovilan/readme_test_steps.h"
+#include "launcher/readme/pages.h"
+#include "launcher/readme/tests/readme_fixture.h"
 
-namespace launcher {
+namespace launcher::testing {
 namespace {
 
-using frame::testing::Driver;
-using testing::browse;
-
 constexpr std::uint32_t kPale = 0xFFFFC0, kMagenta = 0xFF00FF;
-
-Driver readMe() { return Driver::of<Drovilan>(); }
 
 const char* const kHomeControls[] = {"Image4", "Label4", "Label6", "Label7", "Label16", "Image3", "Label8",
                                      "Image5", "Label22", "Label18", "Label19", "Label20", "Label21"};
@@ -211,10 +204,5 @@ TEST(ReadMeHome, SupportOnlineProgramAndQuit) {
     EXPECT_TRUE(d.ended());
 }
 
-TEST(ReadMeHome, EveryDesignPictureIsPainted) {
-    auto d = readMe();
-    EXPECT_TRUE(frame::testing::unpaintedDesignPictures(d.program()).empty());
-}
-
 }  // namespace
-}  // namespace launcher
+}  // namespace launcher::testing

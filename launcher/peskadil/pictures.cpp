@@ -81,14 +81,19 @@ void hand(Canvas& c) {
     c.line(176, 84, 162, 96, 3, marks);
 }
 
-}  // namespace
-
 void paintHandBesideScreen(Canvas& c) {
     c.verticalGradient(0, 0, c.width(), 258, rgb(214, 232, 250), rgb(244, 248, 255));
     c.verticalGradient(0, 258, c.width(), c.height() - 258, rgb(186, 132, 80), rgb(150, 100, 58));
     c.fillRect(0, 258, c.width(), 3, rgb(120, 80, 45));
     screen(c);
     hand(c);
+}
+
+}  // namespace
+
+frame::art::Painter peskadilPicture(std::string_view name) {
+    if (name == "hand") return paintHandBesideScreen;
+    return {};
 }
 
 }  // namespace launcher

@@ -1,7 +1,7 @@
 // The read-me as the menu starts it.
 #pragma once
 
-#include "launcher/drovilan/readme.h"
+#include "launcher/readme/readme.h"
 
 namespace launcher {
 

@@ -1,4 +1,5 @@
-// The read-me's numbered sound, pictures and page texts.
+// The read-me's page texts: one page per activity, and the history and
+// problems sections.
 #pragma once
 
 #include <string_view>
@@ -6,11 +7,6 @@
 #include "frame/media_tables.h"
 
 namespace launcher {
-
-// Pictures 0 (the home picture) to 19 (the activities pages).
-const frame::PictureTable& readMePictures();
-// Sound 1, the click of the navigation.
-const frame::SoundTable& readMeSounds();
 
 // The activities pages' texts in French ("4"), keyed by the page counter:
 // "0" holds the headings written at every return home. Page 13's title is

@@ -1,4 +1,4 @@
-#include "launcher/drovilan/drovilas.h"
+#include "launcher/readme/drovilas.h"
 
 namespace launcher {
 

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "launcher/drovilan/drovilan.h"
-#include "launcher/drovilan/readme_media.h"
-#include "launcher/drovilan/readme_test_steps.h"
+#include "launcher/readme/pages.h"
+#include "launcher/readme/tests/readme_fixture.h"
 
-namespace launcher {
+namespace launcher::testing {
 namespace {
-
-using frame::testing::Driver;
-using testing::openActivityPage;
 
 struct PageHeading {
     int page;
@@ -44,7 +40,7 @@ const PageHeading kHeadings[] = {
 TEST(ReadMeActivityPages, EachPageWritesItsHeadingsAndShowsItsPicture) {
     for (const auto& h : kHeadings) {
         SCOPED_TRACE(h.page);
-        auto d = Driver::of<Drovilan>();
+        auto d = readMe();
         openActivityPage(d, h.page);
         EXPECT_EQ(d.picturePaths().back(), std::string("skeudenn\\skeu13\\") + h.picture);
         EXPECT_EQ(d.log().pictures.back().target, "Image1");
@@ -76,7 +72,7 @@ TEST(ReadMeActivityPages, ParagraphsKeepTheirExactWording) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + " " + c.control);
-        auto d = Driver::of<Drovilan>();
+        auto d = readMe();
         openActivityPage(d, c.page);
         const std::string& caption = d.caption(c.control);
         if (c.whole)
@@ -88,7 +84,7 @@ TEST(ReadMeActivityPages, ParagraphsKeepTheirExactWording) {
 
 TEST(ReadMeActivityPages, ParagraphsThatEndWithASpaceKeepIt) {
     for (int page : {8, 12}) {
-        auto d = Driver::of<Drovilan>();
+        auto d = readMe();
         openActivityPage(d, page);
         const std::string& text = d.caption("Label9");
         ASSERT_FALSE(text.empty());
@@ -98,7 +94,7 @@ TEST(ReadMeActivityPages, ParagraphsThatEndWithASpaceKeepIt) {
 }
 
 TEST(ReadMeActivityPages, PageTwelveClearsTheSecondParagraph) {
-    auto d = Driver::of<Drovilan>();
+    auto d = readMe();
     openActivityPage(d, 11);
     ASSERT_FALSE(d.caption("Label5").empty());
     d.click("Image10");
@@ -109,7 +105,7 @@ TEST(ReadMeActivityPages, PageTwelveClearsTheSecondParagraph) {
 }
 
 TEST(ReadMeActivityPages, AnotherLanguageCodeKeepsTheCaptionsButChangesThePicture) {
-    auto d = Driver::of<Drovilan>();
+    auto d = readMe();
     openActivityPage(d, 2);
     d["niv_yezh"].caption = "1";
     d.click("Image10");
@@ -134,4 +130,4 @@ TEST(ReadMeChroniclePages, ExactOpeningsAndTheDoubleSpaceOfTheLastProblemsPage) 
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace launcher::testing

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "launcher/drovilan/readme_media.h"
+#include "launcher/readme/pages.h"
 
 namespace launcher {
 

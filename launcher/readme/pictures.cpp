@@ -1,7 +1,7 @@
 // The pictures stored with the read-me's window: grey stone arrows and a
 // stone tablet for the navigation, and the yellow letter box of the online
 // program.
-#include "launcher/drovilan/readme.h"
+#include "launcher/readme/readme.h"
 
 namespace launcher {
 
@@ -52,12 +52,12 @@ void paintLetterBox(Canvas& c) {
 
 }  // namespace
 
-frame::art::Painter ReadMe::painter(std::string_view name) const {
+frame::art::Painter readMePicture(std::string_view name) {
     if (name == "stone arrow right") return [](Canvas& c) { stoneArrow(c, true); };
     if (name == "stone arrow left") return [](Canvas& c) { stoneArrow(c, false); };
     if (name == "stone tablet") return paintStoneTablet;
     if (name == "letter box") return paintLetterBox;
-    return Program::painter(name);
+    return {};
 }
 
 }  // namespace launcher

@@ -1,6 +1,6 @@
-#include "launcher/drovilan/readme.h"
+#include "launcher/readme/readme.h"
 
-#include "launcher/drovilan/readme_media.h"
+#include "launcher/readme/pages.h"
 
 namespace launcher {
 
@@ -35,6 +35,11 @@ ReadMe::ReadMe(frame::Platform& platform, Edition edition)
     // start fails and the read-me stays as it is.
     on("Image5", frame::Event::Click, [this] { form().startProgram("Ostrevin.exe"); });
     on("Label8", frame::Event::Click, [this] { end(); });
+}
+
+frame::art::Painter ReadMe::painter(std::string_view name) const {
+    if (auto own = readMePicture(name)) return own;
+    return Program::painter(name);
 }
 
 void ReadMe::Form_Load() {
@@ -168,12 +173,6 @@ void ReadMe::hover(const char* label) { c(label).foreColor = kHoverColour; }
 void ReadMe::hoverReset() {
     for (const char* label : {"Label4", "Label6", "Label7"}) c(label).foreColor = kSectionColour;
 }
-
-void ReadMe::son(const frame::Key& number) { readMeSounds().play(form(), number); }
-
-void ReadMe::skeud(const frame::Key& number) { readMePictures().load(form(), number); }
-
-void ReadMe::msg() { pages_.show(form(), c("niv_fichenn").caption, c("niv_yezh").caption); }
 
 void ReadMe::hide(std::initializer_list<const char*> names) {
     for (const char* name : names) c(name).visible = false;

@@ -2,7 +2,7 @@
 // the two paragraphs on how the activity runs.
 #include <string>
 
-#include "launcher/drovilan/readme_media.h"
+#include "launcher/readme/pages.h"
 
 namespace launcher {
 

@@ -2,15 +2,11 @@
 
 #include <array>
 
-#include "frame/testing/driver.h"
-#include "launcher/halvarin/game_labels.h"
-#include "launcher/halvarin/halvarin.h"
 #include "launcher/halvarin/launch_table.h"
+#include "launcher/halvarin/tests/halvarin_fixture.h"
 
-namespace launcher {
+namespace launcher::testing {
 namespace {
-
-using frame::testing::Driver;
 
 // nullptr: the label is hidden on that page.
 struct PageLaunches {
@@ -33,7 +29,7 @@ const PageLaunches kPages[] = {
 
 TEST(HalvarinLaunch, EachShownGameLabelStartsItsPagesProgram) {
     for (const auto& page : kPages) {
-        auto d = Driver::of<Halvarin>();
+        auto d = menu();
         d.click(page.pageLabel);
         for (int k = 1; k <= kGameLabels; ++k) {
             SCOPED_TRACE(std::string(page.pageLabel) + " " + gameLabel(k));
@@ -62,7 +58,7 @@ TEST(HalvarinLaunch, LabelsAskingOnlyForPageOneStartTheirOtherProgramOnAnyOtherV
 TEST(HalvarinLaunch, ReadMeAndTitleStartTheirProgramFromEveryView) {
     for (const char* view : {"", "Skritellig14", "Skritellig1", "Skritellig8"}) {
         SCOPED_TRACE(view);
-        auto d = Driver::of<Halvarin>();
+        auto d = menu();
         if (*view) d.click(view);
         d.click("Skritellig5");
         d.click("Skritellig7");
@@ -71,7 +67,7 @@ TEST(HalvarinLaunch, ReadMeAndTitleStartTheirProgramFromEveryView) {
 }
 
 TEST(HalvarinLaunch, MissingProgramChangesNothingAndTheNextClickStillWorks) {
-    auto d = Driver::of<Halvarin>();
+    auto d = menu();
     d.platform().programExists = [](const std::string& name) { return name != "Sondavi.exe"; };
     d.click("Skritellig14");
     d.click(gameLabel(4));
@@ -88,4 +84,4 @@ TEST(HalvarinLaunch, MissingProgramChangesNothingAndTheNextClickStillWorks) {
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace launcher::testing

@@ -1,8 +1,13 @@
-#include "launcher/drovilan/readme_media.h"
+// The read-me's numbered pictures and its one sound; the page texts are in
+// activity_pages.cpp and chronicle_pages.cpp.
+#include "launcher/readme/readme.h"
 
 namespace launcher {
 
-const frame::PictureTable& readMePictures() {
+namespace {
+
+// Pictures 0 (the home picture) to 19 (the activities pages).
+const frame::PictureTable& pictures() {
     static const frame::PictureTable table(frame::Match::AsNumber, [] {
         std::vector<frame::PictureTable::Entry> entries{{"0", "Image4", "skeudenn\\skeu13\\me.jpg"}};
         for (int n = 1; n <= 19; ++n) {
@@ -14,9 +19,18 @@ const frame::PictureTable& readMePictures() {
     return table;
 }
 
-const frame::SoundTable& readMeSounds() {
+// Sound 1, the click of the navigation.
+const frame::SoundTable& sounds() {
     static const frame::SoundTable table(frame::Match::AsNumber, {{"1", "sonerezh\\sonerezh14\\son1.wav"}});
     return table;
 }
+
+}  // namespace
+
+void ReadMe::son(const frame::Key& number) { sounds().play(form(), number); }
+
+void ReadMe::skeud(const frame::Key& number) { pictures().load(form(), number); }
+
+void ReadMe::msg() { pages_.show(form(), c("niv_fichenn").caption, c("niv_yezh").caption); }
 
 }  // namespace launcher
