@@ -134,10 +134,10 @@ TEST_F(BoardTest, AnActivityClickDuringACheckStartsAfresh) {
 }
 
 TEST_F(BoardTest, LinePictureAnimatesUntilClicked) {
+    // The picture numbers loaded into the line picture, in order.
     auto linePictures = [this] {
         std::vector<std::string> out;
-        for (const auto& p : d.log().pictures)
-            if (p.target == "Image2") out.push_back(p.path.substr(p.path.size() - 5, 1));
+        for (const std::string& path : d.picturesSince(0, "Image2")) out.push_back(path.substr(path.size() - 5, 1));
         return out;
     };
     d.advance(299);

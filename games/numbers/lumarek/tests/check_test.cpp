@@ -93,10 +93,7 @@ TEST_F(CheckTest, FiveLevelsWinAndTheDiverDealsAgain) {
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(d[card(k)].caption, "0");
     // The diver's picture runs 4, 5, 6.
     d.advance(900);
-    std::vector<std::string> diverPictures;
-    for (const auto& p : d.log().pictures)
-        if (p.target == "Image4") diverPictures.push_back(p.path);
-    EXPECT_EQ(diverPictures,
+    EXPECT_EQ(d.picturesSince(0, "Image4"),
               (std::vector<std::string>{"skeudenn\\skeu14\\skeu4.bmp", "skeudenn\\skeu14\\skeu5.bmp", "skeudenn\\skeu14\\skeu6.bmp"}));
     // A click on the diver deals a level-1 series of the same activity,
     // and the victory screen stays.

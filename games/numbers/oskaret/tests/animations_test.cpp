@@ -16,10 +16,10 @@ std::ostream& operator<<(std::ostream& os, const Look& l) { return os << std::he
 
 struct Animations : OskaretTest {
     Look look(const char* name) { return {d[name].foreColor, d[name].fontSize}; }
+    // The file names loaded into the corner picture, in order.
     std::vector<std::string> cornerFrames() {
         std::vector<std::string> out;
-        for (const auto& p : d.log().pictures)
-            if (p.target == "Image2") out.push_back(p.path.substr(p.path.rfind('\\') + 1));
+        for (const std::string& path : d.picturesSince(0, "Image2")) out.push_back(path.substr(path.rfind('\\') + 1));
         return out;
     }
 };

@@ -12,12 +12,7 @@ const char* const kBoard[] = {"Image11", "Image12", "Image13", "Image14", "Image
 
 struct Victory : OskaretTest {
     void SetUp() override { winGame(); }
-    std::vector<std::string> victoryFrames() {
-        std::vector<std::string> out;
-        for (const auto& p : d.log().pictures)
-            if (p.target == "Image3") out.push_back(p.path);
-        return out;
-    }
+    std::vector<std::string> victoryFrames() { return d.picturesSince(0, "Image3"); }
 };
 
 TEST_F(Victory, TheBoardGivesWayToTheVictoryScreen) {

@@ -18,7 +18,7 @@ void reachVictory(Game& g) {
 
 TEST(SondaviTimers, TheStripRunsFromStartUp) {
     Game g;
-    const std::size_t mark = g.d.log().pictures.size();
+    const std::size_t mark = g.d.pictureMark();
     g.d.advance(150 * 6);
     EXPECT_EQ(g.d.picturesSince(mark, "Image6"), pictures({39, 40, 41, 39, 40}));
 }
@@ -26,7 +26,7 @@ TEST(SondaviTimers, TheStripRunsFromStartUp) {
 TEST(SondaviTimers, TheStripRunsOnTheVictoryScreenToo) {
     Game g;
     reachVictory(g);
-    const std::size_t mark = g.d.log().pictures.size();
+    const std::size_t mark = g.d.pictureMark();
     g.d.advance(600);
     EXPECT_EQ(g.d.picturesSince(mark, "Image6").size(), 3u);
 }
@@ -64,14 +64,14 @@ TEST(SondaviTimers, TheScreenSizeNoticeIsKeptHidden) {
 TEST(SondaviTimers, TheFightersAnimateAfterAPassAndResume) {
     Game g;
     g.passLevel();
-    std::size_t mark = g.d.log().pictures.size();
+    std::size_t mark = g.d.pictureMark();
     g.d.advance(300 * 10);
     EXPECT_EQ(g.d.picturesSince(mark, "Image2"), pictures({1, 2, 3, 4, 5, 1, 2}));
     EXPECT_EQ(g.d.caption("niv_anime1"), "3");
 
     g.deal();
     EXPECT_FALSE(g.d["Timer3"].enabled());
-    mark = g.d.log().pictures.size();
+    mark = g.d.pictureMark();
     g.placeInOrder();
     g.runCheck();
     EXPECT_TRUE(g.d.picturesSince(mark, "Image2").empty());
@@ -92,7 +92,7 @@ TEST(SondaviTimers, AFailedCheckLeavesTheFightersStill) {
 TEST(SondaviTimers, TheVictoryAnimationRunsAndResumesAtTheNextVictory) {
     Game g;
     reachVictory(g);
-    std::size_t mark = g.d.log().pictures.size();
+    std::size_t mark = g.d.pictureMark();
     g.d.advance(300 * 19);
     EXPECT_EQ(g.d.picturesSince(mark, "Image5"),
               pictures({22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 22, 22, 23}));
@@ -101,7 +101,7 @@ TEST(SondaviTimers, TheVictoryAnimationRunsAndResumesAtTheNextVictory) {
     g.d.click("Image8");
     EXPECT_FALSE(g.d["Timer5"].enabled());
     EXPECT_EQ(g.d.caption("niv_anime2"), "6");
-    mark = g.d.log().pictures.size();
+    mark = g.d.pictureMark();
     reachVictory(g);
     EXPECT_EQ(g.d.picturesSince(mark, "Image5"), std::vector<std::string>{});
     g.d.advance(300 * 2);

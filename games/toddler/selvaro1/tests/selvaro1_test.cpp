@@ -35,7 +35,7 @@ TEST_F(Selvaro1Test, ObjectsIgnoreTheMouseUntilTheArmingDelayHasPassed) {
 }
 
 TEST_F(Selvaro1Test, ThePhotoMovesOnOnlyWhenAllFourObjectsAreGone) {
-    const auto loads = d.log().pictures.size();
+    const auto loads = d.pictureMark();
     // Before arming (a click's own movement would take an armed object).
     d.click("tress4");
     d.click("golo4");
@@ -44,7 +44,7 @@ TEST_F(Selvaro1Test, ThePhotoMovesOnOnlyWhenAllFourObjectsAreGone) {
     d.click("Image2");
     d.click("golo4");
     EXPECT_TRUE(d.visible("golo4"));
-    EXPECT_EQ(d.log().pictures.size(), loads);
+    EXPECT_EQ(d.pictureMark(), loads);
     EXPECT_EQ(d.caption("niv_skeudenn"), "2");
 }
 
@@ -65,7 +65,7 @@ TEST_F(Selvaro1Test, PhotoCycleGivesEachPhotoItsLayoutAndBitmapAndWrapsAfterTen)
     for (const auto& step : cycle) {
         SCOPED_TRACE(step.photo);
         armAndUncover(d);
-        const auto before = d.log().pictures.size();
+        const auto before = d.pictureMark();
         d.click("Image2");
         const auto& loads = d.log().pictures;
         ASSERT_EQ(loads.size(), before + 5);
@@ -125,7 +125,7 @@ TEST_F(Selvaro1Test, QuitOverlayClosingRestartsAtPhotoOne) {
         d.click("Lab_kuitaad");
         d.advance(2499);
         EXPECT_TRUE(d.visible("Lab_taolenn2"));
-        const auto before = d.log().pictures.size();
+        const auto before = d.pictureMark();
         kase.close(d);
         const auto& loads = d.log().pictures;
         ASSERT_EQ(loads.size(), before + 5);
@@ -143,9 +143,9 @@ TEST_F(Selvaro1Test, QuitOverlayClosingRestartsAtPhotoOne) {
         d.move("tress1");
         EXPECT_TRUE(d.visible("tress1"));
         d.advance(kase.laterTimeoutCheck);
-        const auto afterClose = d.log().pictures.size();
+        const auto afterClose = d.pictureMark();
         d.advance(2600);
-        EXPECT_EQ(d.log().pictures.size(), afterClose);
+        EXPECT_EQ(d.pictureMark(), afterClose);
         d.move("tress1");
         EXPECT_FALSE(d.visible("tress1"));
     }

@@ -151,9 +151,9 @@ TEST_F(Selvaro4Test, FivePlacementsBringTheRewardAndItsClickTheNextBackground) {
     // A click during the round restores it without a new background.
     place(2);
     d.drag(figure(3), {}, shadow(1));
-    const auto loads = d.log().pictures.size();
+    const auto loads = d.pictureMark();
     d.click("Skeudenn_Vras");
-    EXPECT_EQ(d.log().pictures.size(), loads);
+    EXPECT_EQ(d.pictureMark(), loads);
     EXPECT_TRUE(d.visible(figure(2)));
     EXPECT_EQ(d[shadow(2)].picture.source, "shadow");
     EXPECT_EQ(d.caption("Niv_taol"), "0");
