@@ -44,7 +44,7 @@ frame::Design halvarinDesign() {
                              .fore(kRed).transparent().font(13.5));
     d.controls.push_back(label("Skritellig16").withCaption("Skritellig16").at(1920, 1680, 6375, 2775)
                              .fore(0xFF0000).transparent().font(13.5, true).align(2));
-    d.controls.push_back(label("nivkel").withCaption("nivkel").at(5400, 7440, 1335, 375).hidden());
+    d.controls.push_back(frame::stateLabel("nivkel", "nivkel"));
 
     d.controls.push_back(image("Skeudenn1").at(7680, 5880, 435, 1155).showing(Picture::design("arrows", 29, 77)));
     d.controls.push_back(image("Skeudenn7").at(2880, 1200, 4800, 4095).stretched()

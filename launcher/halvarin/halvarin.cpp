@@ -2,7 +2,6 @@
 
 #include "launcher/halvarin/game_labels.h"
 #include "launcher/halvarin/launch_table.h"
-#include "launcher/halvarin/messages.h"
 #include "launcher/halvarin/pages.h"
 
 namespace launcher {
@@ -27,6 +26,11 @@ Halvarin::Halvarin(frame::Platform& platform) : Program(halvarinDesign(), platfo
         on(gameLabel(k), frame::Event::MouseMove, [this, k] { highlight(k); });
         on(gameLabel(k), frame::Event::Click, [this, k] { launch(k); });
     }
+}
+
+frame::art::Painter Halvarin::painter(std::string_view name) const {
+    if (auto own = halvarinPicture(name)) return own;
+    return Program::painter(name);
 }
 
 void Halvarin::Follenn_Load() {
@@ -65,8 +69,6 @@ void Halvarin::highlight(int label) {
 }
 
 void Halvarin::launch(int label) { startIfAny(programFor(label, c("nivkel").caption)); }
-
-void Halvarin::msg(const frame::Key& number) { halvarinMessages().show(form(), number, kMenuLanguage); }
 
 // A missing or unstartable program gives no feedback: the menu goes on.
 void Halvarin::startIfAny(const char* program) {

@@ -7,6 +7,9 @@
 namespace launcher {
 
 frame::Design halvarinDesign();
+// The pictures stored with the design: "rings" (640 × 480), "pupils"
+// (319 × 240) and "carrot" (368 × 393).
+frame::art::Painter halvarinPicture(std::string_view name);
 
 class Halvarin : public frame::Program {
 public:

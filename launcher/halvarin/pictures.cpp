@@ -83,11 +83,11 @@ void paintCarrot(Canvas& c) {
 
 }  // namespace
 
-frame::art::Painter Halvarin::painter(std::string_view name) const {
+frame::art::Painter halvarinPicture(std::string_view name) {
     if (name == "rings") return paintRings;
     if (name == "pupils") return paintPupils;
     if (name == "carrot") return paintCarrot;
-    return Program::painter(name);
+    return {};
 }
 
 }  // namespace launcher

@@ -11,7 +11,7 @@ Peskadil::Peskadil(frame::Platform& platform) : Program(peskadilDesign(), platfo
 }
 
 frame::art::Painter Peskadil::painter(std::string_view name) const {
-    if (name == "hand") return paintHandBesideScreen;
+    if (auto own = peskadilPicture(name)) return own;
     return Program::painter(name);
 }
 

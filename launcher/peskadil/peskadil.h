@@ -8,8 +8,9 @@ namespace launcher {
 
 frame::Design peskadilDesign();
 
-// The raised hand beside a computer screen, 400 × 312.
-void paintHandBesideScreen(frame::art::Canvas& canvas);
+// The picture stored with the design: the raised hand beside a computer
+// screen ("hand", 400 × 312).
+frame::art::Painter peskadilPicture(std::string_view name);
 
 class Peskadil : public frame::Program {
 public:

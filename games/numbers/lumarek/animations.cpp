@@ -6,7 +6,7 @@
 namespace games {
 
 // Three frames in turn: phase "1".."3" shows picture first + phase - 1.
-void Lumarek::animate_frames(std::string_view phase, int firstPicture) {
+void Lumarek::animateFrames(std::string_view phase, int firstPicture) {
     frame::Control& label = c(phase);
     const std::string& p = label.caption;
     if (p != "1" && p != "2" && p != "3") return;
@@ -15,13 +15,13 @@ void Lumarek::animate_frames(std::string_view phase, int firstPicture) {
     skeud(firstPicture + step - 1);
 }
 
-void Lumarek::wire_animations() {
+void Lumarek::wireAnimations() {
     using frame::Event;
     // Timer7 idles the line picture; Timer3 runs it after a passed level, on
     // the same phase, so both together step it twice as fast.
-    on("Timer7", Event::Timer, [this] { animate_frames("niv_anime1", 1); });
-    on("Timer3", Event::Timer, [this] { animate_frames("niv_anime1", 1); });
-    on("Timer9", Event::Timer, [this] { animate_frames("niv_anime9", 4); });
+    on("Timer7", Event::Timer, [this] { animateFrames("niv_anime1", 1); });
+    on("Timer3", Event::Timer, [this] { animateFrames("niv_anime1", 1); });
+    on("Timer9", Event::Timer, [this] { animateFrames("niv_anime9", 4); });
     on("Timer5", Event::Timer, [this] {
         frame::blinkLook(c("niv_anime3"), c("Label22"), {0xC0C000, 14}, {0x4040, 12});
     });

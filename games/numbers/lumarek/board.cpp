@@ -19,8 +19,8 @@ void Lumarek::Form_Load() {
     for (const char* t : {"Timer2", "Timer3", "Timer4", "Timer5", "Timer6", "Timer8"}) c(t).setEnabled(false);
     c("niv_activité").caption = "0";
     c("niv_yezh").caption = "1";
-    for (const std::string& slot : glisser_deposer_.controls().slots) c(slot).visible = false;
-    for (const std::string& card : glisser_deposer_.controls().cards) c(card).dragMode = 0;
+    for (const std::string& slot : engine_.controls().slots) c(slot).visible = false;
+    for (const std::string& card : engine_.controls().cards) c(card).dragMode = 0;
 }
 
 void Lumarek::choisir_activite(const char* activity, const char* message, std::string_view chosen) {
@@ -33,7 +33,7 @@ void Lumarek::choisir_activite(const char* activity, const char* message, std::s
         c(name).fontSize = 12;
         c(name).foreColor = name == chosen ? kCyan : kDarkGrey;
     }
-    for (const std::string& card : glisser_deposer_.controls().cards) c(card).foreColor = kYellow;
+    for (const std::string& card : engine_.controls().cards) c(card).foreColor = kYellow;
     c("Label21").foreColor = kDarkGrey;
     c("Label22").foreColor = kDarkGrey;
     c("Label4").foreColor = 0xFF00;
@@ -47,14 +47,14 @@ void Lumarek::krogit() {
     for (const char* t : {"Timer5", "Timer6", "Timer8"}) c(t).setEnabled(false);
     c("Label21").fontSize = 12;
     c("Label22").fontSize = 12;
-    for (const std::string& card : glisser_deposer_.controls().cards) c(card).foreColor = kYellow;
+    for (const std::string& card : engine_.controls().cards) c(card).foreColor = kYellow;
     donne();
 }
 
 void Lumarek::kontroll() {
     if (c("lab_souris").caption != "1") return;
     son("1");
-    glisser_deposer_.validation();
+    engine_.validation();
     c("Timer5").setEnabled(false);
     c("Timer6").setEnabled(false);
 }
@@ -64,16 +64,16 @@ void Lumarek::banner() {
     if (phase == "0" && c("niv_activité").caption != "0")
         donne();
     else if (phase == "1")
-        glisser_deposer_.validation();
+        engine_.validation();
 }
 
 void Lumarek::diver() {
     const std::string& phase = c("lab_souris").caption;
     if (phase == "0") {
         donne();
-        for (const std::string& card : glisser_deposer_.controls().cards) c(card).foreColor = kYellow;
+        for (const std::string& card : engine_.controls().cards) c(card).foreColor = kYellow;
     } else if (phase == "1") {
-        glisser_deposer_.validation();
+        engine_.validation();
     }
 }
 
@@ -85,11 +85,11 @@ void Lumarek::donne() {
     dornnewez3();
     dornnewez4();
     dornnewez5();
-    glisser_deposer_.kartennou();
+    engine_.kartennou();
 }
 
 void Lumarek::mad_eo() {
-    if (!glisser_deposer_.allSlotsRight()) {
+    if (!engine_.allSlotsRight()) {
         c("lab_souris").caption = "0";
         return;
     }
@@ -146,7 +146,7 @@ void Lumarek::retour_de_maout() {
 // check acts on the next series.
 void Lumarek::ini() {
     for (const char* tile : {"Image11", "Image12", "Image13", "Image14", "Image15"}) c(tile).visible = true;
-    const card_drag::Controls& names = glisser_deposer_.controls();
+    const card_drag::Controls& names = engine_.controls();
     for (const std::string& slot : names.slots) c(slot).visible = true;
     for (const std::string& card : names.cards) {
         c(card).visible = true;
@@ -158,11 +158,11 @@ void Lumarek::ini() {
     c("Label4").caption = kChooseAndDeal;
     c("lab_timer2").caption = "1";
     c("Timer3").setEnabled(false);
-    glisser_deposer_.setDragModes(0, 1);
+    engine_.setDragModes(0, 1);
     for (const std::string& card : names.cards) c(card).caption = "0";
-    glisser_deposer_.clearDragLabels();
-    glisser_deposer_.emptySlots();
-    glisser_deposer_.stopCheck();
+    engine_.clearDragLabels();
+    engine_.emptySlots();
+    engine_.stopCheck();
 }
 
 }  // namespace games

@@ -7,7 +7,7 @@ namespace games {
 using frame::Event;
 
 Lumarek::Lumarek(frame::Platform& platform)
-    : Program(lumarekDesign(), platform), glisser_deposer_(form(), engineConfig()) {
+    : Program(lumarekDesign(), platform), engine_(form(), engineConfig()) {
     onWindow(Event::Load, [this] { Form_Load(); });
     on("Label3", Event::Click, [this] { choisir_activite("1", "50", "Label3"); });
     on("Label5", Event::Click, [this] { choisir_activite("2", "51", "Label5"); });
@@ -19,7 +19,12 @@ Lumarek::Lumarek(frame::Platform& platform)
     on("Image4", Event::Click, [this] { diver(); });
     on("Image2", Event::Click, [this] { c("Timer7").setEnabled(false); });
     on("Label2", Event::Click, [this] { end(); });
-    wire_animations();
+    wireAnimations();
+}
+
+frame::art::Painter Lumarek::painter(std::string_view name) const {
+    if (auto own = lumarekPicture(name)) return own;
+    return Program::painter(name);
 }
 
 card_drag::Config Lumarek::engineConfig() {
@@ -35,7 +40,7 @@ card_drag::Config Lumarek::engineConfig() {
 // level pictures it asks for are not in this game's table.
 void Lumarek::souris() {
     const int level = frame::exactNumber(c("Niv_live").caption, 6);
-    if (glisser_deposer_.allSlotsFilled()) {
+    if (engine_.allSlotsFilled()) {
         c("Timer5").setEnabled(true);
         if (level) skeud(frame::numberText(14 + level));
         c("lab_souris").caption = std::string("1");  // not a literal: GCC 12 warns falsely here

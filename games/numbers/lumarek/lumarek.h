@@ -12,6 +12,9 @@
 namespace games {
 
 frame::Design lumarekDesign();
+// The pictures stored with the design: "photo" (667 × 388), "water" (32 × 32),
+// "zigzag" (229 × 65) and "diver" (216 × 182).
+frame::art::Painter lumarekPicture(std::string_view name);
 
 class Lumarek : public frame::Program {
 public:
@@ -43,17 +46,17 @@ private:
     void dornnewez3();
     void dornnewez4();
     void dornnewez5();
-    void deal_series(std::string_view activity, const lumarek::SeriesTable& table);
+    void dealSeries(std::string_view activity, const lumarek::SeriesCards& table, card_drag::Order order);
 
     // Media and animations.
     void son(const frame::Key& number);
     void skeud(const frame::Key& number);
     void msg(const frame::Key& number);
-    void animate_frames(std::string_view phase, int firstPicture);
-    void wire_animations();
+    void animateFrames(std::string_view phase, int firstPicture);
+    void wireAnimations();
 
     card_drag::Config engineConfig();
-    card_drag::GlisserDeposer glisser_deposer_;
+    card_drag::GlisserDeposer engine_;
 };
 
 }  // namespace games

@@ -85,12 +85,12 @@ void paintDiver(Canvas& c) {
 
 }  // namespace
 
-frame::art::Painter Lumarek::painter(std::string_view name) const {
+frame::art::Painter lumarekPicture(std::string_view name) {
     if (name == "photo") return paintPhoto;
     if (name == "water") return paintWater;
     if (name == "zigzag") return paintZigzag;
     if (name == "diver") return paintDiver;
-    return Program::painter(name);
+    return {};
 }
 
 }  // namespace games

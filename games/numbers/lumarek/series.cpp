@@ -7,24 +7,27 @@
 
 namespace games {
 
-void Lumarek::dornnewez() { deal_series("1", lumarek::kSeriesActivity1); }
-void Lumarek::dornnewez2() { deal_series("2", lumarek::kSeriesActivity2); }
-void Lumarek::dornnewez3() { deal_series("3", lumarek::kSeriesActivity3); }
-void Lumarek::dornnewez4() { deal_series("4", lumarek::seriesActivity4()); }
-void Lumarek::dornnewez5() { deal_series("5", lumarek::kSeriesActivity5); }
+using card_drag::Order;
 
-void Lumarek::deal_series(std::string_view activity, const lumarek::SeriesTable& table) {
+void Lumarek::dornnewez() { dealSeries("1", lumarek::kSeriesActivity1, Order::SmallestFirst); }
+void Lumarek::dornnewez2() { dealSeries("2", lumarek::kSeriesActivity2, Order::LargestFirst); }
+void Lumarek::dornnewez3() { dealSeries("3", lumarek::kSeriesActivity3, Order::SmallestFirst); }
+void Lumarek::dornnewez4() { dealSeries("4", lumarek::kSeriesActivity5, Order::SmallestFirst); }
+void Lumarek::dornnewez5() { dealSeries("5", lumarek::kSeriesActivity5, Order::LargestFirst); }
+
+void Lumarek::dealSeries(std::string_view activity, const lumarek::SeriesCards& table, Order order) {
     const std::string level = c("Niv_live").caption;
     const std::string chosen = c("niv_activité").caption;
     const int row = frame::tirage(form(), frame::twentySteps());
     if (chosen != activity) return;
     const int levelNumber = card_drag::indexOf(level);  // exactly "1".."5"
     if (!levelNumber || row < 1) return;
-    const lumarek::SeriesRow& series = table[levelNumber - 1][row - 1];
-    c("dorn_newez").caption = std::to_string(series.series);
+    const card_drag::Cards& cards = table[levelNumber - 1][row - 1];
+    const auto slots = card_drag::targetSlots(cards, order);
+    c("dorn_newez").caption = std::to_string((levelNumber - 1) * 20 + row);
     for (int k = 0; k < 5; ++k) {
-        c(glisser_deposer_.controls().cards[k]).caption = std::to_string(series.cards[k]);
-        c("Niv" + std::to_string(k + 1)).caption = std::to_string(series.slots[k]);
+        c(engine_.controls().cards[k]).caption = std::to_string(cards[k]);
+        c("Niv" + std::to_string(k + 1)).caption = std::to_string(slots[k]);
     }
 }
 

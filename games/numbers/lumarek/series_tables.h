@@ -1,25 +1,22 @@
 // The fixed series that the five generators deal: per activity, five levels
-// of twenty rows. A row gives the series number, the numbers of cards 1 to 5
-// (left to right) and the slot each of those cards belongs in.
+// of twenty rows, each the numbers of cards 1 to 5 (left to right). A row's
+// series number is (level - 1) × 20 + row, and each card belongs on the slot
+// of its number's rank in the activity's order.
 #pragma once
 
 #include <array>
 
+#include "games/numbers/card_drag/target_slots.h"
+
 namespace games::lumarek {
 
-struct SeriesRow {
-    int series;
-    std::array<int, 5> cards;
-    std::array<int, 5> slots;
-};
+using SeriesCards = std::array<std::array<card_drag::Cards, 20>, 5>;
 
-using SeriesTable = std::array<std::array<SeriesRow, 20>, 5>;
-
-extern const SeriesTable kSeriesActivity1;
-extern const SeriesTable kSeriesActivity2;
-extern const SeriesTable kSeriesActivity3;
-extern const SeriesTable kSeriesActivity5;
-// Activity 4 deals activity 5's cards to be put smallest first.
-const SeriesTable& seriesActivity4();
+extern const SeriesCards kSeriesActivity1;  // consecutive, smallest first
+extern const SeriesCards kSeriesActivity2;  // consecutive, largest first
+extern const SeriesCards kSeriesActivity3;  // apart, smallest first
+// Irregular sets: activity 5 puts them largest first, activity 4 deals the
+// same cards smallest first.
+extern const SeriesCards kSeriesActivity5;
 
 }  // namespace games::lumarek

@@ -4,7 +4,7 @@
 // animation goes on where it stopped.
 #include "frame/hover_blink.h"
 #include "games/numbers/oskaret/board.h"
-#include "games/numbers/oskaret/design.h"
+#include "games/numbers/oskaret/colours.h"
 #include "games/numbers/oskaret/oskaret.h"
 
 namespace games {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "games/numbers/oskaret/design.h"
+#include "games/numbers/oskaret/colours.h"
 
 namespace games::oskaret {
 

@@ -15,11 +15,12 @@ void Oskaret::dornnewez(int level) {
     const std::string current = c("Niv_live").caption;
     const int row = frame::tirage(form(), frame::twentySteps());
     if (current != std::to_string(level) || row < 1 || row > kRowsPerLevel) return;
-    const Hand& hand = handOf(level, row);
+    const card_drag::Cards& hand = handOf(level, row);
+    const auto ranks = card_drag::targetSlots(hand);
     c("dorn_newez").caption = std::to_string((level - 1) * kRowsPerLevel + row);
     for (int k = 1; k <= 5; ++k) {
-        const int rank = hand.ranks[k - 1];
-        card(form(), k).caption = std::to_string(hand.cards[k - 1]);
+        const int rank = ranks[k - 1];
+        card(form(), k).caption = std::to_string(hand[k - 1]);
         c("Niv" + std::to_string(k)).caption = std::to_string(rank);
         c("skritell").caption = card(form(), k).caption;
         msgniver(k);

@@ -1,13 +1,15 @@
-#include "games/numbers/oskaret/design.h"
-
 #include <array>
 #include <string>
 
 #include "games/numbers/card_drag/card_drag.h"
+#include "games/numbers/oskaret/colours.h"
+#include "games/numbers/oskaret/oskaret.h"
 
-namespace games::oskaret {
+namespace games {
 
 namespace {
+
+using namespace oskaret;
 
 using frame::Control;
 using frame::image;
@@ -36,14 +38,11 @@ Control actionLabel(const char* name, const char* caption, int left, int width) 
     return label(name).withCaption(caption).at(left, 240, width, 495).fore(kYellow).font(9.75, true).align(2).transparent();
 }
 
-// Hidden state labels of the game itself; the engine brings its own.
-Control stateLabel(std::string name, std::string caption) {
-    return label(std::move(name)).withCaption(std::move(caption)).at(9720, 0, 1215, 255).hidden();
-}
-
 }  // namespace
 
-frame::Design design() {
+// The window as designed: board, gates, action labels, victory screen,
+// hidden state labels and timers, in stacking order.
+frame::Design oskaretDesign() {
     frame::Design d;
     d.window.name = "Form1";
     d.window.backColor = kBlack;
@@ -110,13 +109,14 @@ frame::Design design() {
     // The engine's mat: this window has none on show, so it stays hidden
     // beyond the right edge.
     c.push_back(label("Label1").at(9720, 1440, 5535, 4215).back(0xC00000).hidden());
+    // The engine's hidden state labels, then the game's own.
     for (auto& engineLabel : card_drag::stateLabels()) c.push_back(std::move(engineLabel));
-    c.push_back(stateLabel("niv_activité", "0"));
-    c.push_back(stateLabel("Niv_live", "1"));
-    c.push_back(stateLabel("niv_yezh", "1"));
-    c.push_back(stateLabel("skritell", ""));
+    c.push_back(frame::stateLabel("niv_activité", "0"));
+    c.push_back(frame::stateLabel("Niv_live", "1"));
+    c.push_back(frame::stateLabel("niv_yezh", "1"));
+    c.push_back(frame::stateLabel("skritell", ""));
     for (const char* phase : {"niv_anime_timer3", "niv_anime2", "niv_anime3", "niv_anime7", "niv_anime8", "niv_anime9"})
-        c.push_back(stateLabel(phase, "1"));
+        c.push_back(frame::stateLabel(phase, "1"));
 
     for (auto& checkTimer : card_drag::checkTimers()) c.push_back(std::move(checkTimer));
     c.push_back(timer("Timer3", 300).stopped());
@@ -128,4 +128,4 @@ frame::Design design() {
     return d;
 }
 
-}  // namespace games::oskaret
+}  // namespace games

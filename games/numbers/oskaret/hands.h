@@ -1,19 +1,15 @@
-// The hundred fixed hands of the gate game, twenty per level.
+// The hundred fixed hands of the gate game, twenty per level: the numbers of
+// cards 1 to 5. Each card's gate is its number's rank in the hand.
 #pragma once
 
-#include <array>
+#include "games/numbers/card_drag/target_slots.h"
 
 namespace games::oskaret {
-
-struct Hand {
-    std::array<int, 5> cards;  // the numbers of cards 1 to 5
-    std::array<int, 5> ranks;  // the gate of each card: its number's rank in the hand
-};
 
 constexpr int kLevels = 5;
 constexpr int kRowsPerLevel = 20;
 
 // Row 1 to 20 of level 1 to 5; its hand number is (level - 1) * 20 + row.
-const Hand& handOf(int level, int row);
+const card_drag::Cards& handOf(int level, int row);
 
 }  // namespace games::oskaret

@@ -3,14 +3,14 @@
 #include "games/numbers/oskaret/oskaret.h"
 
 #include "games/numbers/oskaret/board.h"
-#include "games/numbers/oskaret/design.h"
+#include "games/numbers/oskaret/colours.h"
 
 namespace games {
 
 using namespace oskaret;
 
 Oskaret::Oskaret(frame::Platform& platform)
-    : Program(oskaret::design(), platform),
+    : Program(oskaretDesign(), platform),
       engine_(form(), engineConfig()) {
     onWindow(frame::Event::Load, [this] { Form_Load(); });
     on("Label3", frame::Event::Click, [this] { nevez(); });
@@ -20,6 +20,11 @@ Oskaret::Oskaret(frame::Platform& platform)
     on("dorn_newez", frame::Event::Click, [this] { c("dorn_newez").foreColor = kYellow; });
     on("Label2", frame::Event::Click, [this] { end(); });
     wireAnimations();
+}
+
+frame::art::Painter Oskaret::painter(std::string_view name) const {
+    if (auto own = oskaretPicture(name)) return own;
+    return Program::painter(name);
 }
 
 card_drag::Config Oskaret::engineConfig() {

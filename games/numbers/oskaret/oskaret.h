@@ -11,6 +11,11 @@
 
 namespace games {
 
+frame::Design oskaretDesign();
+// The pictures stored with the design: "gate" (70 × 40), "corner" and
+// "victory" (150 × 118) and "door" (29 × 77).
+frame::art::Painter oskaretPicture(std::string_view name);
+
 class Oskaret : public frame::Program {
 public:
     explicit Oskaret(frame::Platform& platform);

@@ -95,12 +95,12 @@ void paintDoor(Canvas& c) {
 
 }  // namespace
 
-frame::art::Painter Oskaret::painter(std::string_view name) const {
+frame::art::Painter oskaretPicture(std::string_view name) {
     if (name == "gate") return paintGate;
     if (name == "corner") return paintCorner;
     if (name == "victory") return paintVictory;
     if (name == "door") return paintDoor;
-    return Program::painter(name);
+    return {};
 }
 
 }  // namespace games

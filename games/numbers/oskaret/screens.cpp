@@ -1,6 +1,6 @@
 // The board reset, the victory screen and the way back from it.
 #include "games/numbers/oskaret/board.h"
-#include "games/numbers/oskaret/design.h"
+#include "games/numbers/oskaret/colours.h"
 #include "games/numbers/oskaret/oskaret.h"
 
 namespace games {

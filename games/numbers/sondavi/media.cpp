@@ -1,10 +1,9 @@
-#include "games/numbers/sondavi/media.h"
-
+// The number-card game's numbered sounds and pictures.
 #include "games/numbers/sondavi/sondavi.h"
 
 namespace games {
 
-namespace sondavi {
+namespace {
 
 // Sounds are keyed by their exact text: "01" or " 1" plays nothing.
 const frame::SoundTable& sounds() {
@@ -35,10 +34,10 @@ const frame::PictureTable& pictures() {
     return table;
 }
 
-}  // namespace sondavi
+}  // namespace
 
-void Sondavi::son(const frame::Key& number) { sondavi::sounds().play(form(), number); }
+void Sondavi::son(const frame::Key& number) { sounds().play(form(), number); }
 
-void Sondavi::skeud(const frame::Key& number) { sondavi::pictures().load(form(), number); }
+void Sondavi::skeud(const frame::Key& number) { pictures().load(form(), number); }
 
 }  // namespace games

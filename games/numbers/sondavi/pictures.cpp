@@ -132,14 +132,14 @@ void paintVictoryPanel(Canvas& c) {
 
 }  // namespace
 
-frame::art::Painter Sondavi::painter(std::string_view name) const {
+frame::art::Painter sondaviPicture(std::string_view name) {
     if (name == "fighters") return paintFighters;
     if (name == "bowing_karateka") return paintBowing;
     if (name == "belt_knot") return paintBeltKnot;
     if (name == "slot_card") return paintSlotCard;
     if (name == "strip") return paintStrip;
     if (name == "victory_panel") return paintVictoryPanel;
-    return Program::painter(name);
+    return {};
 }
 
 }  // namespace games

@@ -1,12 +1,12 @@
 #include "games/numbers/sondavi/series.h"
 
-#include <algorithm>
+#include "games/numbers/card_drag/target_slots.h"
 
 namespace games::sondavi {
 
 namespace {
 
-using Cards = std::array<int, 5>;
+using card_drag::Cards;
 
 // Levels 2 and 4 deal the series of levels 1 and 3; level 2 differs in row 17.
 constexpr Cards kLevel1[kRows] = {
@@ -45,14 +45,6 @@ constexpr Level kLevelTable[kLevels] = {
     {"1", kLevel1, 0}, {"2", kLevel1, 0}, {"3", kLevel3, 20}, {"4", kLevel3, 20}, {"5", kLevel5, 40}, {"6", kLevel6, 60},
 };
 
-// The place of each number among the five sorted ascending.
-std::array<int, 5> ranks(const Cards& cards) {
-    std::array<int, 5> slots{};
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        slots[i] = 1 + static_cast<int>(std::count_if(cards.begin(), cards.end(), [&](int n) { return n < cards[i]; }));
-    return slots;
-}
-
 }  // namespace
 
 std::optional<Series> seriesOf(std::string_view level, int row) {
@@ -60,7 +52,7 @@ std::optional<Series> seriesOf(std::string_view level, int row) {
     for (const Level& l : kLevelTable) {
         if (l.caption != level) continue;
         const Cards& cards = (level == "2" && row == 17) ? kLevel2Row17 : l.rows[row - 1];
-        return Series{l.firstSeries + row, cards, ranks(cards)};
+        return Series{l.firstSeries + row, cards, card_drag::targetSlots(cards)};
     }
     return std::nullopt;
 }

@@ -65,6 +65,11 @@ void Sondavi::Form_Load() {
     c("Timer7").setEnabled(true);
 }
 
+frame::art::Painter Sondavi::painter(std::string_view name) const {
+    if (auto own = sondaviPicture(name)) return own;
+    return Program::painter(name);
+}
+
 void Sondavi::setVisible(std::span<const std::string_view> names, bool on) {
     for (std::string_view name : names) c(name).visible = on;
 }

@@ -12,6 +12,10 @@
 namespace games {
 
 frame::Design sondaviDesign();
+// The pictures stored with the design: "fighters" (218 × 141), "bowing_karateka"
+// (276 × 169), "belt_knot" (75 × 60), "slot_card" (70 × 72), "strip" (575 × 10)
+// and "victory_panel" (176 × 209).
+frame::art::Painter sondaviPicture(std::string_view name);
 
 class Sondavi : public frame::Program {
 public:

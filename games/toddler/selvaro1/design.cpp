@@ -10,7 +10,6 @@ frame::Control object(std::string name, int left) {
 frame::Control cover(std::string name, int left, int top, int height, std::uint32_t colour) {
     return frame::label(std::move(name)).at(left, top, 4815, height).back(colour);
 }
-frame::Control stateLabel(std::string name, int top) { return frame::label(std::move(name)).at(9840, top, 495, 255); }
 }  // namespace
 
 frame::Design selvaro1Design() {
@@ -33,13 +32,13 @@ frame::Design selvaro1Design() {
         cover("golo1", 0, 0, 3615, 0xC000C0),
         frame::label("fond1").at(0, -1200, 9615, 8895).back(0x0080FF),
         frame::image("Image2").at(0, 120, 9600, 7200).showing(frame::Picture::design("photo", 640, 480)),
-        stateLabel("Lab_tress1", 0),
-        stateLabel("Lab_tress2", 360),
-        stateLabel("Lab_tress3", 720),
-        stateLabel("Lab_tress4", 1080),
-        stateLabel("niv_skeudenn", 1440),
-        stateLabel("niv_stad", 1800),
-        stateLabel("niv_stad2", 2160),
+        frame::stateLabel("Lab_tress1", ""),
+        frame::stateLabel("Lab_tress2", ""),
+        frame::stateLabel("Lab_tress3", ""),
+        frame::stateLabel("Lab_tress4", ""),
+        frame::stateLabel("niv_skeudenn", ""),
+        frame::stateLabel("niv_stad", ""),
+        frame::stateLabel("niv_stad2", ""),
         frame::timer("Timer1", 2500),
         frame::timer("Timer2", 2500),
     };

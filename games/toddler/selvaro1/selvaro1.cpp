@@ -19,7 +19,7 @@ const std::array<int, 10> kBitmapOfPhoto{100, 101, 102, 103, 104, 102, 101, 103,
 Selvaro1::Selvaro1(frame::Platform& platform) : Program(selvaro1Design(), platform) {
     onWindow(frame::Event::Load, [this] { Form_Load(); });
     on("Timer1", frame::Event::Timer, [this] { c("niv_stad").caption = "1"; });
-    for (int i = 0; i < 4; ++i) on(kObjects[i], frame::Event::MouseMove, [this, i] { tress_MouseMove(i); });
+    for (int i = 0; i < 4; ++i) on(kObjects[i], frame::Event::MouseMove, [this, i] { tressMouseMove(i); });
     on("Image2", frame::Event::Click, [this] { Image2_Click(); });
     toddler::wireQuitOverlay(form(), {"Lab_kuitaad", "Lab_taolenn1", "Lab_taolenn2", "Timer2"}, [this] { Kuitaad(); },
                              [this] { closeQuitOverlay(); });
@@ -43,7 +43,7 @@ void Selvaro1::Form_Load() {
 }
 
 // Armed objects vanish under the mouse, each taking the cover of its own number.
-void Selvaro1::tress_MouseMove(int i) {
+void Selvaro1::tressMouseMove(int i) {
     if (c("niv_stad").caption == "0") return;
     c(kObjects[i]).visible = false;
     c(kCovers[i]).visible = false;
@@ -98,7 +98,37 @@ void Selvaro1::closeQuitOverlay() {
     c("niv_skeudenn").caption = "2";
     c("niv_stad").caption = "0";
     c("niv_stad2").caption = "1";
+    // Off, then on: a delay still running from before the overlay would
+    // otherwise arm the objects before their full 2500 ms.
+    c("Timer1").setEnabled(false);
     c("Timer1").setEnabled(true);
+}
+
+// The ten layouts of the four objects, by layout "1" to "10".
+void Selvaro1::position(std::string_view layout) {
+    struct Place {
+        int left, top;
+    };
+    static const std::array<std::array<Place, 4>, 10> layouts{{
+        {{{1040, 2160}, {2720, 2160}, {4400, 2160}, {6200, 2160}}},
+        {{{3480, 120}, {3480, 1560}, {3480, 3000}, {3480, 4440}}},
+        {{{960, 4320}, {2400, 3000}, {3840, 1680}, {5160, 240}}},
+        {{{1800, 480}, {3240, 1800}, {4680, 3120}, {6120, 4440}}},
+        {{{480, 240}, {7560, 240}, {480, 5040}, {7680, 5040}}},
+        {{{480, 240}, {7560, 240}, {4080, 2766}, {4080, 5040}}},
+        {{{480, 240}, {7560, 240}, {5640, 2520}, {4080, 5040}}},
+        {{{480, 240}, {7560, 240}, {1920, 2520}, {4080, 5040}}},
+        {{{480, 240}, {7560, 240}, {2520, 3480}, {5160, 3480}}},
+        {{{2400, 1080}, {5160, 1080}, {480, 5160}, {7920, 5280}}},
+    }};
+    for (std::size_t n = 0; n < layouts.size(); ++n) {
+        if (layout != std::to_string(n + 1)) continue;
+        for (int i = 0; i < 4; ++i) {
+            frame::Control& object = c("tress" + std::to_string(i + 1));
+            object.left = layouts[n][i].left;
+            object.top = layouts[n][i].top;
+        }
+    }
 }
 
 frame::art::Painter Selvaro1::painter(std::string_view name) const {

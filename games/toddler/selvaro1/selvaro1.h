@@ -19,7 +19,7 @@ public:
 
 private:
     void Form_Load();
-    void tress_MouseMove(int object);
+    void tressMouseMove(int object);
     void Image2_Click();
     void Kuitaad();
     void closeQuitOverlay();

@@ -9,9 +9,6 @@ frame::Control coin(std::string name, std::string caption, std::uint32_t colour,
     return frame::label(std::move(name)).withCaption(std::move(caption)).back(colour).at(left, top, width, height)
         .font(24, true).in("Frame1");
 }
-frame::Control stateLabel(std::string name, std::string caption, int top) {
-    return frame::label(std::move(name)).withCaption(std::move(caption)).at(9840, top, 495, 255).in("Frame1");
-}
 }  // namespace
 
 frame::Design selvaro2Design() {
@@ -24,18 +21,18 @@ frame::Design selvaro2Design() {
         askLabel("Lab_taolenn4", 1800, 2640).in("Frame1"),
         quitLabel("Lab_kuitaad", 8520, 6840, 975, 255, 12, true, 0).in("Frame1"),
         doorPicture("skeu_kuitaad", 8040, 6000).in("Frame1"),
-        stateLabel("niv_liw6", "1", 1800),
-        stateLabel("niv_liw5", "1", 1500),
-        stateLabel("niv_liw4", "1", 1200),
-        stateLabel("niv_liw3", "1", 900),
-        stateLabel("niv_liw2", "1", 600),
-        stateLabel("niv_liw1", "1", 300),
-        stateLabel("niv_taolenn", "1", 2100),
+        frame::stateLabel("niv_liw6", "1").in("Frame1"),
+        frame::stateLabel("niv_liw5", "1").in("Frame1"),
+        frame::stateLabel("niv_liw4", "1").in("Frame1"),
+        frame::stateLabel("niv_liw3", "1").in("Frame1"),
+        frame::stateLabel("niv_liw2", "1").in("Frame1"),
+        frame::stateLabel("niv_liw1", "1").in("Frame1"),
+        frame::stateLabel("niv_taolenn", "1").in("Frame1"),
         noLabel("Lab_taolenn2", 7080, 2640).in("Frame1"),
         yesLabel("Lab_taolenn1", 5640, 2640).in("Frame1"),
-        stateLabel("niv_logodenn", "1", 2400),
-        stateLabel("Niv_skeudenn", "1", 2700),
-        stateLabel("Niv_waet_da_get", "0", 3000),
+        frame::stateLabel("niv_logodenn", "1").in("Frame1"),
+        frame::stateLabel("Niv_skeudenn", "1").in("Frame1"),
+        frame::stateLabel("Niv_waet_da_get", "0").in("Frame1"),
         coin("Liw1", "Ruz", 0x0000FF, 0, 3600, 3135, 3615),
         coin("Liw3", "Du", 0x000000, 6480, 0, 3135, 3605).fore(0xFFFFFF),
         coin("Liw4", "Glas", 0xFF0000, 0, 0, 3120, 3615),

@@ -3,7 +3,8 @@
 
 namespace games {
 
-void Selvaro2::son(const frame::Key& number) {
+namespace {
+const frame::SoundTable& sounds() {
     static const frame::SoundTable table(frame::Match::AsText, {
         {"1", "sonerezh\\Sonerezh15\\son1.wav"},
         {"2", "sonerezh\\Sonerezh15\\son2.wav"},
@@ -15,11 +16,10 @@ void Selvaro2::son(const frame::Key& number) {
         {"8", "sonerezh\\Sonerezh15\\son8.wav"},
         {"9", "sonerezh\\Sonerezh15\\son9.wav"},
     });
-    table.play(form(), number);
+    return table;
 }
 
-// The photo is chosen by the photo counter, whatever the caller passes.
-void Selvaro2::skeud(const frame::Key&) {
+const frame::PictureTable& photos() {
     static const frame::PictureTable table(frame::Match::AsText, {
         {"1", "Image2", "Skeudenn\\Skeudenn15\\skeu1.jpg"},
         {"2", "Image2", "Skeudenn\\Skeudenn15\\skeu2.jpg"},
@@ -27,7 +27,13 @@ void Selvaro2::skeud(const frame::Key&) {
         {"4", "Image2", "Skeudenn\\Skeudenn15\\skeu4.jpg"},
         {"5", "Image2", "Skeudenn\\Skeudenn15\\skeu5.jpg"},
     });
-    table.load(form(), c("Niv_skeudenn").caption);
+    return table;
 }
+}  // namespace
+
+void Selvaro2::son(const frame::Key& number) { sounds().play(form(), number); }
+
+// The photo is chosen by the photo counter, whatever the caller passes.
+void Selvaro2::skeud(const frame::Key&) { photos().load(form(), c("Niv_skeudenn").caption); }
 
 }  // namespace games

@@ -17,9 +17,6 @@ void caterpillar(std::vector<frame::Control>& controls, int number, const char* 
                                .showing(frame::Picture::design(picture, widthPx, heightPx)));
     }
 }
-frame::Control stateLabel(std::string name, int left, int top) {
-    return frame::label(std::move(name)).withCaption("1").at(left, top, 495, 255);
-}
 }  // namespace
 
 frame::Design selvaro3Design() {
@@ -38,13 +35,13 @@ frame::Design selvaro3Design() {
     controls.push_back(yesLabel("Lab_taolenn1", 5640, 2640));
     controls.push_back(noLabel("Lab_taolenn2", 7080, 2640));
     controls.push_back(frame::image("Image1").at(0, 0, 9615, 7335));
-    controls.push_back(stateLabel("Niv_viskoulenn", 9720, 0));
-    controls.push_back(stateLabel("niv_position1", 9720, 360));
-    controls.push_back(stateLabel("niv_position2", 9720, 720));
-    controls.push_back(stateLabel("niv_position3", 9720, 1080));
-    controls.push_back(stateLabel("niv_position4", 9720, 1440));
-    controls.push_back(stateLabel("niv_skeudenn", 9840, 1800));
-    controls.push_back(stateLabel("Niv_anim1", 9840, 2160));
+    controls.push_back(frame::stateLabel("Niv_viskoulenn", "1"));
+    controls.push_back(frame::stateLabel("niv_position1", "1"));
+    controls.push_back(frame::stateLabel("niv_position2", "1"));
+    controls.push_back(frame::stateLabel("niv_position3", "1"));
+    controls.push_back(frame::stateLabel("niv_position4", "1"));
+    controls.push_back(frame::stateLabel("niv_skeudenn", "1"));
+    controls.push_back(frame::stateLabel("Niv_anim1", "1"));
     for (int i = 1; i <= 4; ++i) controls.push_back(frame::timer("Timer" + std::to_string(i), 1000));
     controls.push_back(frame::timer("Timer5", 2500));
     return d;

@@ -3,7 +3,8 @@
 
 namespace games {
 
-void Selvaro3::skeud(const frame::Key& number) {
+namespace {
+const frame::PictureTable& photos() {
     static const frame::PictureTable table(frame::Match::AsNumber, {
         {"1", "Image1", "Skeudenn\\Skeudenn17\\skeu1.jpg"},
         {"2", "Image1", "Skeudenn\\Skeudenn17\\skeu2.jpg"},
@@ -13,7 +14,10 @@ void Selvaro3::skeud(const frame::Key& number) {
         {"6", "Image1", "Skeudenn\\Skeudenn17\\skeu6.jpg"},
         {"7", "Image1", "Skeudenn\\Skeudenn17\\skeu7.jpg"},
     });
-    table.load(form(), number);
+    return table;
 }
+}  // namespace
+
+void Selvaro3::skeud(const frame::Key& number) { photos().load(form(), number); }
 
 }  // namespace games

@@ -33,16 +33,11 @@ frame::Design selvaro4Design() {
     for (int j = 0; j < 5; ++j) controls.push_back(shadowPicture(selvaro4::kShadows[j], shadowLefts[j], 1560));
     controls.push_back(shadowPicture("Image6", 9840, 6000));
     controls.push_back(figurePicture("Image7", 9840, 7200));
-    int top = 0;
-    auto state = [&](std::string name) {
-        controls.push_back(frame::label(std::move(name)).withCaption("0").at(10080, top, 495, 255));
-        top += 300;
-    };
     for (const char* name : {"niv_dragover_blocage", "niv_dragover", "niv_dragover_retour", "Niv_taol",
                              "Niv_Skeudenn_Vras", "Niv_Foñs", "Niv_Stad_Foñs"})
-        state(name);
-    for (const char* name : selvaro4::kDragover) state(name);
-    for (const char* name : selvaro4::kEmplacement) state(name);
+        controls.push_back(frame::stateLabel(name, "0"));
+    for (const char* name : selvaro4::kDragover) controls.push_back(frame::stateLabel(name, "0"));
+    for (const char* name : selvaro4::kEmplacement) controls.push_back(frame::stateLabel(name, "0"));
     controls.push_back(frame::timer("Timer1", 3000));
     controls.push_back(frame::image("Skeudenn_Vras").at(0, 0, 9735, 7215).stretched());
     return d;

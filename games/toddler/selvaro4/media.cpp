@@ -3,7 +3,8 @@
 
 namespace games {
 
-void Selvaro4::skeud(const frame::Key& number) {
+namespace {
+const frame::PictureTable& pictures() {
     static const frame::PictureTable table(frame::Match::AsNumber, {
         {"1", "Skeudenn_Vras", "skeudenn\\skeudenn18\\korr1.jpg"},
         {"2", "Skeudenn_Vras", "skeudenn\\skeudenn18\\korr2.jpg"},
@@ -32,13 +33,18 @@ void Selvaro4::skeud(const frame::Key& number) {
         {"27", "Skeudenn_Vras", "skeudenn\\skeudenn18\\Skeu8.jpg"},
         {"28", "Skeudenn_Vras", "skeudenn\\skeudenn18\\Skeu9.jpg"},
     });
-    table.load(form(), number);
+    return table;
 }
 
 // The activity is silent: its sound table has no entry.
-void Selvaro4::son(const frame::Key& number) {
+const frame::SoundTable& sounds() {
     static const frame::SoundTable table(frame::Match::AsText, {});
-    table.play(form(), number);
+    return table;
 }
+}  // namespace
+
+void Selvaro4::skeud(const frame::Key& number) { pictures().load(form(), number); }
+
+void Selvaro4::son(const frame::Key& number) { sounds().play(form(), number); }
 
 }  // namespace games

@@ -18,10 +18,10 @@ const char* kOverlay[] = {"Lab_taolenn1", "Lab_taolenn2", "Lab_taolenn3"};
 Selvaro4::Selvaro4(frame::Platform& platform) : Program(selvaro4Design(), platform) {
     onWindow(frame::Event::Load, [this] { Form_Load(); });
     for (int j = 0; j < 5; ++j) {
-        on(kFigures[j], frame::Event::DragOver, [this, j] { figure_DragOver(j); });
-        on(kShadows[j], frame::Event::DragOver, [this, j] { shadow_DragOver(j); });
-        on(kShadows[j], frame::Event::DragDrop, [this, j] { shadow_DragDrop(j); });
-        on(kFigures[j], frame::Event::DragDrop, [this] { figure_DragDrop(); });
+        on(kFigures[j], frame::Event::DragOver, [this, j] { figureDragOver(j); });
+        on(kShadows[j], frame::Event::DragOver, [this, j] { shadowDragOver(j); });
+        on(kShadows[j], frame::Event::DragDrop, [this, j] { shadowDragDrop(j); });
+        on(kFigures[j], frame::Event::DragDrop, [this] { figureDragDrop(); });
     }
     form().onDropLost([this](frame::Control&) { dropLost(); });
     on("Skeudenn_Vras", frame::Event::Click, [this] { ini(); });
@@ -71,7 +71,7 @@ void Selvaro4::startDragProtocol() {
 
 // The first drag-over of a drag is on the dragged figure itself: it records
 // which figure is in hand. Later ones lock the other figures.
-void Selvaro4::figure_DragOver(int j) {
+void Selvaro4::figureDragOver(int j) {
     if (c("niv_dragover_blocage").caption != "0") {
         son("27");
         c("niv_dragover").caption = std::to_string(j + 1);
@@ -83,7 +83,7 @@ void Selvaro4::figure_DragOver(int j) {
 }
 
 // A shadow picked up hands on the figure it holds.
-void Selvaro4::shadow_DragOver(int j) {
+void Selvaro4::shadowDragOver(int j) {
     if (c("niv_dragover_blocage").caption != "0") {
         for (int k = 0; k < 5; ++k) c(kEmplacement[k]).caption = k == j ? std::to_string(j + 1) : "0";
         c("niv_dragover_retour").caption = c(kDragover[j]).caption;
@@ -97,7 +97,7 @@ void Selvaro4::shadow_DragOver(int j) {
 
 // A figure counts once, when it leaves the row: a press and release on a
 // shadow that already shows its figure is not a new placement.
-void Selvaro4::shadow_DragDrop(int j) {
+void Selvaro4::shadowDragDrop(int j) {
     c(kDragover[j]).caption = c("niv_dragover").caption;
     if (c(kDragover[j]).caption == std::to_string(j + 1) && c(kFigures[j]).visible) {
         form().setPicture(c(kShadows[j]), c("Image7").picture);
@@ -111,7 +111,7 @@ void Selvaro4::shadow_DragDrop(int j) {
     validation();
 }
 
-void Selvaro4::figure_DragDrop() {
+void Selvaro4::figureDragDrop() {
     c("niv_dragover_blocage").caption = "1";
     c("niv_dragover").caption = "0";
     setDragModes(1, 1);

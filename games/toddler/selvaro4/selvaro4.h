@@ -20,10 +20,10 @@ public:
 private:
     void Form_Load();
     // The drag protocol of the board.
-    void figure_DragOver(int j);
-    void shadow_DragOver(int j);
-    void shadow_DragDrop(int j);
-    void figure_DragDrop();
+    void figureDragOver(int j);
+    void shadowDragOver(int j);
+    void shadowDragDrop(int j);
+    void figureDragDrop();
     void dropLost();
     void setDragModes(int figures, int shadows);
     void startDragProtocol();

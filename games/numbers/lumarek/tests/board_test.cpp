@@ -1,9 +1,10 @@
 // Start-up, the guards of the deal and check controls by round phase, the
 // choice of activity, the animations and the quit control.
-#include "frame/testing/design_pictures.h"
+#include <algorithm>
+
 #include "games/numbers/lumarek/tests/lumarek_fixture.h"
 
-namespace games::lumarek_test {
+namespace games::lumarek::testing {
 namespace {
 
 struct BoardTest : LumarekBoard {};
@@ -46,14 +47,14 @@ TEST_F(BoardTest, ChoosingAnActivityDealsItsFirstSeries) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.label);
-        const std::size_t before = soundCount();
+        const std::size_t before = d.soundMark();
         choose(tc.label);
         EXPECT_EQ(d["niv_activité"].caption, tc.activity);
         EXPECT_EQ(d["Label4"].caption, tc.title);
         EXPECT_EQ(d["Label25"].caption, tc.instruction);
         EXPECT_EQ(d[card(1)].caption, tc.firstCard);
         EXPECT_EQ(d["dorn_newez"].caption, "1");
-        EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"1", "3"}));
+        EXPECT_EQ(d.soundsSince(before), (std::vector<std::string>{"1", "3"}));
         for (const char* name : {"Label3", "Label5", "Label6", "Label19"})
             EXPECT_EQ(d[name].foreColor, name == std::string(tc.label) ? 0xC0C000u : 0x404040u) << name;
         EXPECT_EQ(d["lab_souris"].caption, "2");
@@ -87,7 +88,7 @@ TEST_P(GuardTest, DealAndCheckControlsAnswerOnlyInTheirPhase) {
     const GuardCase& tc = GetParam();
     if (tc.phase != Phase::NoActivity) choose("Label3");
     if (tc.phase == Phase::Placing) d.drag(card(1), {}, slot(1));
-    if (tc.phase >= Phase::AllFilled) placeAll();
+    if (tc.phase >= Phase::AllFilled) placeInOrder(d);
     if (tc.phase >= Phase::CheckRunning) {
         d.click("Label22");
         d.advance(800);
@@ -95,9 +96,9 @@ TEST_P(GuardTest, DealAndCheckControlsAnswerOnlyInTheirPhase) {
     if (tc.phase == Phase::AfterCheck) d.advance(13500);
     const std::string phaseBefore = d["lab_souris"].caption;
     const bool latchBefore = d["Lab_validation_blocage"].caption == "1";
-    const std::size_t before = soundCount();
+    const std::size_t before = d.soundMark();
     d.click(tc.control);
-    EXPECT_EQ(soundsSince(before), tc.sounds);
+    EXPECT_EQ(d.soundsSince(before), tc.sounds);
     EXPECT_EQ(latchBefore && d["Lab_validation_blocage"].caption == "0", tc.checkStarts);
     const bool dealt = std::find(tc.sounds.begin(), tc.sounds.end(), "3") != tc.sounds.end();
     EXPECT_EQ(d["lab_souris"].caption, dealt ? "2" : phaseBefore);
@@ -115,7 +116,7 @@ TEST_F(BoardTest, BannerDealAfterACheckLeavesTheCardsOrange) {
 
 TEST_F(BoardTest, AnActivityClickDuringACheckStartsAfresh) {
     choose("Label3");
-    placeAll();
+    placeInOrder(d);
     d.click("Label22");
     d.advance(5000);  // the verdict has begun
     d.random({0.01f, 0.99f, 0.01f, 0.01f, 0.01f});
@@ -133,10 +134,10 @@ TEST_F(BoardTest, AnActivityClickDuringACheckStartsAfresh) {
 }
 
 TEST_F(BoardTest, LinePictureAnimatesUntilClicked) {
+    // The picture numbers loaded into the line picture, in order.
     auto linePictures = [this] {
         std::vector<std::string> out;
-        for (const auto& p : d.log().pictures)
-            if (p.target == "Image2") out.push_back(p.path.substr(p.path.size() - 5, 1));
+        for (const std::string& path : d.picturesSince(0, "Image2")) out.push_back(path.substr(path.size() - 5, 1));
         return out;
     };
     d.advance(299);
@@ -155,7 +156,7 @@ TEST_F(BoardTest, LinePictureAnimatesUntilClicked) {
 
 TEST_F(BoardTest, KontrollBlinksOnceTheSlotsAreFilled) {
     choose("Label3");
-    placeAll();
+    placeInOrder(d);
     const std::pair<std::uint32_t, double> looks[] = {{0xC0C000, 14}, {0x4040, 12}, {0xC0C000, 14}};
     for (const auto& [colour, size] : looks) {
         d.advance(500);
@@ -167,8 +168,16 @@ TEST_F(BoardTest, KontrollBlinksOnceTheSlotsAreFilled) {
     EXPECT_EQ(d["Label22"].foreColor, 0xC0C000u);  // stopped in its last look
 }
 
-TEST_F(BoardTest, DesignPicturesArePainted) {
-    EXPECT_TRUE(frame::testing::unpaintedDesignPictures(d.program()).empty());
+TEST_F(BoardTest, FifthFillBlinksCheckAndAnEmptiedSlotWithdrawsIt) {
+    choose("Label3");
+    placeInOrder(d);
+    EXPECT_EQ(d["lab_souris"].caption, "1");
+    EXPECT_TRUE(d["Timer5"].enabled());
+    d.drag(slot(4), {}, card(1));
+    EXPECT_EQ(d["lab_souris"].caption, "2");
+    EXPECT_TRUE(d["Timer5"].enabled());
+    d.click("Label22");
+    EXPECT_FALSE(d["Timer4"].enabled());
 }
 
 TEST_F(BoardTest, QuitEndsTheProgram) {
@@ -177,4 +186,4 @@ TEST_F(BoardTest, QuitEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace games::lumarek_test
+}  // namespace games::lumarek::testing

@@ -1,46 +1,21 @@
-// The check on the virtual clock: the reveal, the verdict, and what the end
-// of the check makes of the level.
+// What the end of a check makes of the level: a pass, a failure, the five
+// levels won and the victory screen.
 #include "games/numbers/lumarek/tests/lumarek_fixture.h"
 
-namespace games::lumarek_test {
+namespace games::lumarek::testing {
 namespace {
 
 struct CheckTest : LumarekBoard {};
 
-// Activity 3, level 1, row 1: cards 2 6 8 10 4, expected 2 4 6 8 10.
-TEST_F(CheckTest, RevealThenVerdictOnTheirSchedule) {
+// The level is passed when the check ends, 13500 ms after its click.
+TEST_F(CheckTest, APassedCheckRaisesTheLevelAtItsEnd) {
     choose("Label6");
-    placeAll();
+    placeInOrder(d);
     d.click("Label22");
-    const std::size_t before = soundCount();
-    struct Step {
-        long long at;  // ms after the check started
-        const char* sound;
-        const char* card;  // the card written at a reveal step
-    };
-    const Step steps[] = {{750, "5", "2"},  {1500, "5", "4"},  {2250, "5", "6"},  {3000, "5", "8"},
-                          {3750, "5", "10"}, {6000, "21", ""}, {7500, "22", ""},  {9000, "23", ""},
-                          {10500, "24", ""}, {12000, "25", ""}};
-    long long now = 0;
-    int revealed = 0, judged = 0;
-    for (const Step& s : steps) {
-        d.advance(s.at - 1 - now);
-        EXPECT_EQ(soundCount() - before, static_cast<std::size_t>(revealed + judged)) << "early at " << s.at;
-        d.advance(1);
-        now = s.at;
-        EXPECT_EQ(d.soundNumbers().back(), s.sound) << s.at;
-        if (*s.card) {
-            ++revealed;
-            EXPECT_EQ(d[card(revealed)].caption, s.card);
-            EXPECT_EQ(d[card(revealed)].foreColor, 0x80FFu);
-        } else {
-            ++judged;
-            EXPECT_EQ(d[slot(judged)].backColor, 0xFF00u);
-        }
-    }
+    d.advance(13499);
     EXPECT_TRUE(d["Timer2"].enabled());
     EXPECT_EQ(d["Niv_live"].caption, "1");
-    d.advance(1500);  // 13500 ms: the end of the check
+    d.advance(1);
     EXPECT_FALSE(d["Timer2"].enabled());
     EXPECT_FALSE(d["Timer4"].enabled());
     EXPECT_EQ(d["Niv_live"].caption, "2");
@@ -85,26 +60,12 @@ TEST_F(CheckTest, AFailedCheckKeepsTheLevel) {
 
 TEST_F(CheckTest, OneWrongSlotFailsTheLevel) {
     choose("Label3");
-    placeAll();
+    placeInOrder(d);
     d.drag(card(2), {}, slot(1));  // slot 1 shows 3 instead of 1
     d.click("Label22");
     d.advance(13500);
-    EXPECT_EQ(d[slot(1)].backColor, 0xFFu);
-    for (int n = 2; n <= 5; ++n) EXPECT_EQ(d[slot(n)].backColor, 0xFF00u) << n;
     EXPECT_EQ(d["Niv_live"].caption, "1");
-}
-
-TEST_F(CheckTest, ASecondCheckOfTheSameSeriesOnlyPlaysItsSound) {
-    choose("Label3");
-    placeAll();
-    d.click("Label22");
-    d.advance(800);
-    d.click("Label22");
-    EXPECT_EQ(d.soundNumbers().back(), "1");
-    EXPECT_EQ(d["Lab_timer4"].caption, "2");
-    EXPECT_EQ(d[card(1)].dragMode, 0);
-    d.drag(card(2), {}, slot(1));  // locked: no drag starts
-    EXPECT_EQ(d[slot(1)].caption, "1");
+    EXPECT_EQ(d["lab_souris"].caption, "0");
 }
 
 TEST_F(CheckTest, FiveLevelsWinAndTheDiverDealsAgain) {
@@ -132,10 +93,7 @@ TEST_F(CheckTest, FiveLevelsWinAndTheDiverDealsAgain) {
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(d[card(k)].caption, "0");
     // The diver's picture runs 4, 5, 6.
     d.advance(900);
-    std::vector<std::string> diverPictures;
-    for (const auto& p : d.log().pictures)
-        if (p.target == "Image4") diverPictures.push_back(p.path);
-    EXPECT_EQ(diverPictures,
+    EXPECT_EQ(d.picturesSince(0, "Image4"),
               (std::vector<std::string>{"skeudenn\\skeu14\\skeu4.bmp", "skeudenn\\skeu14\\skeu5.bmp", "skeudenn\\skeu14\\skeu6.bmp"}));
     // A click on the diver deals a level-1 series of the same activity,
     // and the victory screen stays.
@@ -154,4 +112,4 @@ TEST_F(CheckTest, FiveLevelsWinAndTheDiverDealsAgain) {
 }
 
 }  // namespace
-}  // namespace games::lumarek_test
+}  // namespace games::lumarek::testing

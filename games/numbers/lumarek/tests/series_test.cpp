@@ -5,37 +5,23 @@
 #include "games/numbers/lumarek/series_tables.h"
 #include "games/numbers/lumarek/tests/lumarek_fixture.h"
 
-namespace games::lumarek_test {
+namespace games::lumarek::testing {
 namespace {
 
-struct TableCase {
-    const char* name;
-    const lumarek::SeriesTable& table;
-    bool largestFirst;
-};
-
-TEST(SeriesTables, EveryRowRanksDistinctCardsInTheActivityOrder) {
-    const TableCase tables[] = {
-        {"activity 1", lumarek::kSeriesActivity1, false}, {"activity 2", lumarek::kSeriesActivity2, true},
-        {"activity 3", lumarek::kSeriesActivity3, false}, {"activity 4", lumarek::seriesActivity4(), false},
-        {"activity 5", lumarek::kSeriesActivity5, true},
+// Each card's slot is its number's rank, so every row must deal five
+// different numbers.
+TEST(SeriesTables, EveryRowDealsFiveDifferentNumbers) {
+    const std::pair<const char*, const SeriesCards&> tables[] = {
+        {"activity 1", kSeriesActivity1}, {"activity 2", kSeriesActivity2},
+        {"activity 3", kSeriesActivity3}, {"activities 4 and 5", kSeriesActivity5},
     };
-    for (const TableCase& t : tables) {
-        for (int level = 1; level <= 5; ++level) {
+    for (const auto& [name, table] : tables)
+        for (int level = 1; level <= 5; ++level)
             for (int row = 1; row <= 20; ++row) {
-                SCOPED_TRACE(std::string(t.name) + " level " + std::to_string(level) + " row " + std::to_string(row));
-                const lumarek::SeriesRow& r = t.table[level - 1][row - 1];
-                EXPECT_EQ(r.series, (level - 1) * 20 + row);
-                EXPECT_EQ(std::set<int>(r.cards.begin(), r.cards.end()).size(), 5u);
-                for (int k = 0; k < 5; ++k) {
-                    const auto before = std::count_if(r.cards.begin(), r.cards.end(), [&](int other) {
-                        return t.largestFirst ? other > r.cards[k] : other < r.cards[k];
-                    });
-                    EXPECT_EQ(r.slots[k], 1 + before) << "card " << r.cards[k];
-                }
+                SCOPED_TRACE(std::string(name) + " level " + std::to_string(level) + " row " + std::to_string(row));
+                const card_drag::Cards& cards = table[level - 1][row - 1];
+                EXPECT_EQ(std::set<int>(cards.begin(), cards.end()).size(), 5u);
             }
-        }
-    }
 }
 
 struct DealCase {
@@ -126,4 +112,4 @@ TEST_F(NoWriteTest, TheDiverDealsEveryActivity) {
 }
 
 }  // namespace
-}  // namespace games::lumarek_test
+}  // namespace games::lumarek::testing

@@ -1,12 +1,11 @@
 // The blinks of the action labels and of the level label, and the level-up
 // animation of the corner picture, on the virtual clock.
-#include "games/numbers/oskaret/design.h"
-#include "oskaret_fixture.h"
+#include "games/numbers/oskaret/colours.h"
+#include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
-namespace games::oskaret {
+namespace games::oskaret::testing {
 namespace {
 
-using testing::OskaretTest;
 
 struct Look {
     std::uint32_t color;
@@ -17,10 +16,10 @@ std::ostream& operator<<(std::ostream& os, const Look& l) { return os << std::he
 
 struct Animations : OskaretTest {
     Look look(const char* name) { return {d[name].foreColor, d[name].fontSize}; }
+    // The file names loaded into the corner picture, in order.
     std::vector<std::string> cornerFrames() {
         std::vector<std::string> out;
-        for (const auto& p : d.log().pictures)
-            if (p.target == "Image2") out.push_back(p.path.substr(p.path.rfind('\\') + 1));
+        for (const std::string& path : d.picturesSince(0, "Image2")) out.push_back(path.substr(path.rfind('\\') + 1));
         return out;
     }
 };
@@ -44,7 +43,7 @@ TEST_F(Animations, NevezBlinksOnTheStartScreenUntilItIsClicked) {
 
 TEST_F(Animations, KontrollBlinksWhileTheGatesAreFull) {
     d.click("Label3");
-    placeAllRight();
+    placeInOrder(d);
     d.advance(500);
     EXPECT_EQ(look("Label22"), kSmall);
     d.advance(500);
@@ -52,7 +51,7 @@ TEST_F(Animations, KontrollBlinksWhileTheGatesAreFull) {
     // Caught in its large phase by its own click, it stays so through the
     // check and is set back by the first tick of the "Krogit !" blink.
     d.click("Label22");
-    d.advance(testing::kWholeCheckMs);
+    d.advance(kWholeCheckMs);
     EXPECT_EQ(look("Label22"), kLarge);
     d.advance(500);
     EXPECT_EQ(look("Label22"), kSmall);
@@ -86,11 +85,11 @@ TEST_F(Animations, TheCornerPictureAnimatesAfterEachPass) {
     EXPECT_EQ(cornerFrames().back(), "skeu2.bmp");
     // "Nevez" resets the animation to its first frame.
     d.click("Label3");
-    placeAllRight();
+    placeInOrder(d);
     checkAndWait();
     d.advance(300);
     EXPECT_EQ(cornerFrames().back(), "skeu1.bmp");
 }
 
 }  // namespace
-}  // namespace games::oskaret
+}  // namespace games::oskaret::testing

@@ -5,14 +5,11 @@
 
 #include "games/numbers/oskaret/hands.h"
 #include "games/numbers/oskaret/number_words.h"
-#include "oskaret_fixture.h"
+#include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
-namespace games::oskaret {
+namespace games::oskaret::testing {
 namespace {
 
-using testing::OskaretTest;
-using testing::cardName;
-using testing::wordsName;
 
 struct DealTest : OskaretTest {
     void SetUp() override { d.click("Label3"); }
@@ -28,7 +25,7 @@ struct DealTest : OskaretTest {
     }
     std::array<std::string, 5> cards() {
         std::array<std::string, 5> out;
-        for (int k = 1; k <= 5; ++k) out[k - 1] = caption(cardName(k));
+        for (int k = 1; k <= 5; ++k) out[k - 1] = caption(card(k));
         return out;
     }
 };
@@ -40,19 +37,19 @@ TEST_F(DealTest, EveryHandIsWrittenWithItsRanksAndWords) {
         for (int row = 1; row <= 20; ++row) {
             SCOPED_TRACE("level " + std::to_string(level) + " row " + std::to_string(row));
             dealAt(std::to_string(level), 0.05f * static_cast<float>(row) - 0.025f, level);
-            const Hand& hand = handOf(level, row);
+            const card_drag::Cards& hand = handOf(level, row);
             EXPECT_EQ(caption("dorn_newez"), std::to_string((level - 1) * 20 + row));
-            const int lowest = *std::min_element(hand.cards.begin(), hand.cards.end());
-            std::set<int> numbers(hand.cards.begin(), hand.cards.end());
+            const int lowest = *std::min_element(hand.begin(), hand.end());
+            std::set<int> numbers(hand.begin(), hand.end());
             EXPECT_EQ(numbers.size(), 5u);
             EXPECT_EQ(*numbers.rbegin(), lowest + 4);
             for (int k = 1; k <= 5; ++k) {
-                const int number = hand.cards[k - 1];
-                EXPECT_EQ(caption(cardName(k)), std::to_string(number));
+                const int number = hand[k - 1];
+                EXPECT_EQ(caption(card(k)), std::to_string(number));
                 EXPECT_EQ(caption("Niv" + std::to_string(k)), std::to_string(number - lowest + 1));
                 EXPECT_EQ(caption(wordsName(number - lowest + 1)), bretonNumberWords(std::to_string(number)));
             }
-            EXPECT_EQ(caption("skritell"), bretonNumberWords(caption(cardName(5))));
+            EXPECT_EQ(caption("skritell"), bretonNumberWords(caption(card(5))));
         }
     }
 }
@@ -86,7 +83,7 @@ TEST_F(DealTest, TheGivenRowsAtTheDrawsEdges) {
         dealAt(c.level, c.r, std::stoi(c.level));
         EXPECT_EQ(caption("dorn_newez"), c.hand);
         for (int k = 1; k <= 5; ++k) {
-            EXPECT_EQ(caption(cardName(k)), c.cards[k - 1]);
+            EXPECT_EQ(caption(card(k)), c.cards[k - 1]);
             EXPECT_EQ(caption("Niv" + std::to_string(k)), c.ranks[k - 1]);
         }
     }
@@ -138,4 +135,4 @@ TEST_F(DealTest, EachDealDrawsFiveTimes) {
 }
 
 }  // namespace
-}  // namespace games::oskaret
+}  // namespace games::oskaret::testing

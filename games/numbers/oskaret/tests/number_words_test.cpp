@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "games/numbers/oskaret/number_words.h"
-#include "oskaret_fixture.h"
+#include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
-namespace games::oskaret {
+namespace games::oskaret::testing {
 namespace {
 
 const char* const kWords[100] = {
@@ -44,7 +44,6 @@ TEST(BretonNumberWords, OnlyTheExactTextOfANumberIsAKey) {
     }
 }
 
-using testing::OskaretTest;
 using MsgNiver = OskaretTest;
 
 // Each procedure reads its own card, and a card without an entry leaves the
@@ -67,4 +66,4 @@ TEST_F(MsgNiver, ReadsItsOwnCardAndWritesOnlyOnAKey) {
 }
 
 }  // namespace
-}  // namespace games::oskaret
+}  // namespace games::oskaret::testing

@@ -1,35 +1,26 @@
 // The pass of level 5, the victory screen, the way back to the board, and
 // the mends around them.
-#include "games/numbers/oskaret/design.h"
-#include "oskaret_fixture.h"
+#include "games/numbers/oskaret/colours.h"
+#include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
-namespace games::oskaret {
+namespace games::oskaret::testing {
 namespace {
 
-using testing::cardName;
-using testing::gateName;
-using testing::OskaretTest;
-using testing::wordsName;
 
 const char* const kBoard[] = {"Image11", "Image12", "Image13", "Image14", "Image15", "Label6", "Lab_msg50",
                               "Image2",  "Label3",  "Label21", "Label22"};
 
 struct Victory : OskaretTest {
     void SetUp() override { winGame(); }
-    std::vector<std::string> victoryFrames() {
-        std::vector<std::string> out;
-        for (const auto& p : d.log().pictures)
-            if (p.target == "Image3") out.push_back(p.path);
-        return out;
-    }
+    std::vector<std::string> victoryFrames() { return d.picturesSince(0, "Image3"); }
 };
 
 TEST_F(Victory, TheBoardGivesWayToTheVictoryScreen) {
     EXPECT_EQ(caption("Niv_live"), "6");
     for (const char* name : kBoard) EXPECT_FALSE(d.visible(name)) << name;
     for (int j = 1; j <= 5; ++j) {
-        EXPECT_FALSE(d.visible(gateName(j)));
-        EXPECT_FALSE(d.visible(cardName(j)));
+        EXPECT_FALSE(d.visible(slot(j)));
+        EXPECT_FALSE(d.visible(card(j)));
         EXPECT_FALSE(d.visible(wordsName(j)));
     }
     for (const char* name : {"Label27", "Image3", "Label4", "Label2", "Image1", "dorn_newez"}) EXPECT_TRUE(d.visible(name)) << name;
@@ -64,7 +55,7 @@ TEST_F(Victory, TheCupBringsTheBoardBackAtLevelOne) {
     EXPECT_EQ(caption("Niv_live"), "1");
     EXPECT_EQ(caption("Label4"), "");
     EXPECT_EQ(d.log().pictures.back().path, "Skeudenn\\skeu2\\skeu16.jpg");
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(caption(cardName(k)), "0");
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(caption(card(k)), "0");
     EXPECT_FALSE(d["Timer9"].enabled());
     EXPECT_FALSE(d["Timer6"].enabled());
     EXPECT_TRUE(d["Timer7"].enabled());
@@ -80,13 +71,13 @@ TEST_F(Victory, TheCupBringsTheBoardBackAtLevelOne) {
 TEST_F(Victory, AfterTheReturnTheZeroCardsStayLockedAndTheGatesHidden) {
     d.click("Image3");
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(d[cardName(k)].dragMode, 0);
-        EXPECT_FALSE(d.visible(gateName(k)));
+        EXPECT_EQ(d[card(k)].dragMode, 0);
+        EXPECT_FALSE(d.visible(slot(k)));
     }
-    for (int k = 1; k <= 5; ++k) d.drag(cardName(k), {}, gateName(k));
+    for (int k = 1; k <= 5; ++k) d.drag(card(k), {}, slot(k));
     EXPECT_EQ(caption("lab_souris"), "0");
     d.click("Label22");
-    d.advance(testing::kWholeCheckMs);
+    d.advance(kWholeCheckMs);
     EXPECT_EQ(caption("Niv_live"), "1");
 }
 
@@ -105,7 +96,7 @@ TEST_F(Victory, ASecondVictoryGoesOnFromTheCupsLastFrame) {
 struct NewGameDuringCheck : OskaretTest {
     void SetUp() override {
         d.click("Label3");
-        placeAllRight();
+        placeInOrder(d);
         d.click("Label22");
     }
 };
@@ -121,21 +112,21 @@ TEST_F(NewGameDuringCheck, TheCheckStopsAndTheNewHandStays) {
         EXPECT_FALSE(d["Timer2"].enabled());
         EXPECT_EQ(caption("Lab_timer4"), "1");
         std::vector<std::string> hand;
-        for (int k = 1; k <= 5; ++k) hand.push_back(caption(cardName(k)));
-        const std::size_t before = d.soundNumbers().size();
-        d.advance(testing::kWholeCheckMs);
-        for (int k = 1; k <= 5; ++k) EXPECT_EQ(caption(cardName(k)), hand[k - 1]);
-        EXPECT_EQ(soundsSince(before).size(), 0u);
+        for (int k = 1; k <= 5; ++k) hand.push_back(caption(card(k)));
+        const std::size_t before = d.soundMark();
+        d.advance(kWholeCheckMs);
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(caption(card(k)), hand[k - 1]);
+        EXPECT_EQ(d.soundsSince(before).size(), 0u);
         EXPECT_EQ(caption("lab_souris"), "2");
 
         // The new hand's own check runs whole, from its first step.
         passLevel();
         EXPECT_EQ(caption("Niv_live"), "2");
         d.click("Label3");
-        placeAllRight();
+        placeInOrder(d);
         d.click("Label22");
     }
 }
 
 }  // namespace
-}  // namespace games::oskaret
+}  // namespace games::oskaret::testing

@@ -1,43 +1,75 @@
 #include <gtest/gtest.h>
 
-#include "frame/art/canvas.h"
-#include "frame/testing/design_pictures.h"
-#include "games/numbers/sondavi/media.h"
-#include "game.h"
+#include <set>
 
-namespace games::test {
+#include "frame/art/canvas.h"
+#include "games/numbers/sondavi/tests/sondavi_fixture.h"
+
+namespace games::sondavi::testing {
 namespace {
 
-TEST(SondaviMedia, SoundsByExactNumber) {
-    const auto& table = sondavi::sounds();
-    for (int n = 1; n <= 31; ++n) {
-        const auto* entry = table.find(n);
-        ASSERT_NE(entry, nullptr) << n;
-        EXPECT_EQ(entry->path, "sonerezh/sonerezh13/son" + std::to_string(n) + ".wav");
+// A whole game: the numbers 1 to 20 dropped on a slot, a failed check, the
+// six levels with the fighters' animation after the first, the victory
+// animation, and a new game.
+void playEverything(Game& g) {
+    g.deal();
+    for (int n = 1; n <= 20; ++n) {
+        g.d[card(1)].caption = std::to_string(n);
+        g.d.drag(card(1), {}, slot(1));
     }
-    for (const char* key : {"0", "01", " 1", "1 ", "", "32", "2.0"}) EXPECT_EQ(table.find(key), nullptr) << key;
+    g.deal();
+    g.placeAsDealt();
+    g.runCheck();
+    g.passLevel();
+    g.d.advance(300 * 5);
+    for (int level = 2; level <= 6; ++level) g.passLevel();
+    g.d.advance(300 * 17);
+    g.d.click("Image8");
 }
 
-TEST(SondaviMedia, PicturesByNumberIntoTheirImages) {
-    const auto& table = sondavi::pictures();
+// Every sound the game plays, 1 to 31, comes from its own file.
+TEST(SondaviMedia, EverySoundFromItsOwnFile) {
+    Game g;
+    playEverything(g);
+    std::set<int> heard;
+    for (const auto& sound : g.d.log().sounds) {
+        SCOPED_TRACE(sound.number);
+        EXPECT_EQ(sound.path, "sonerezh/sonerezh13/son" + sound.number + ".wav");
+        heard.insert(std::stoi(sound.number));
+    }
+    std::set<int> all;
+    for (int n = 1; n <= 31; ++n) all.insert(n);
+    EXPECT_EQ(heard, all);
+}
+
+// Every picture the game loads comes from its own file into the image that
+// shows it: the fighters 1 to 5, the level pictures 9 to 20, the bowing
+// karateka 22 to 33 and 35 to 38, the strip 39 to 41.
+TEST(SondaviMedia, EveryPictureFromItsOwnFileIntoItsImage) {
+    Game g;
+    playEverything(g);
     struct Range {
         int from, to;
         const char* target;
     };
-    for (const Range& r : {Range{1, 5, "Image2"}, Range{9, 20, "Image4"}, Range{22, 33, "Image5"},
-                           Range{35, 38, "Image5"}, Range{39, 41, "Image6"}})
-        for (int n = r.from; n <= r.to; ++n) {
-            const auto* entry = table.find(n);
-            ASSERT_NE(entry, nullptr) << n;
-            EXPECT_EQ(entry->target, r.target) << n;
-            EXPECT_EQ(entry->path, picture(n));
+    const Range ranges[] = {{1, 5, "Image2"}, {9, 20, "Image4"}, {22, 33, "Image5"}, {35, 38, "Image5"}, {39, 41, "Image6"}};
+    std::set<int> loaded, all;
+    for (const Range& r : ranges)
+        for (int n = r.from; n <= r.to; ++n) all.insert(n);
+    for (const auto& load : g.d.log().pictures) {
+        SCOPED_TRACE(load.path);
+        const std::string prefix = "skeudenn\\skeu12\\skeu";
+        ASSERT_EQ(load.path.substr(0, prefix.size()), prefix);
+        const int n = std::stoi(load.path.substr(prefix.size()));
+        EXPECT_EQ(load.path, picture(n));
+        for (const Range& r : ranges) {
+            if (n >= r.from && n <= r.to) {
+                EXPECT_EQ(load.target, r.target);
+            }
         }
-    for (int n : {0, 6, 7, 8, 21, 34, 42}) EXPECT_EQ(table.find(n), nullptr) << n;
-}
-
-TEST(SondaviPictures, EveryDesignPictureIsPainted) {
-    Game g;
-    EXPECT_EQ(frame::testing::unpaintedDesignPictures(g.d.program()), std::vector<std::string>{});
+        loaded.insert(n);
+    }
+    EXPECT_EQ(loaded, all);
 }
 
 // The six stripes of the victory panel lie at their window heights, and each
@@ -47,7 +79,7 @@ TEST(SondaviPictures, BeltStripesLevelWithTheBeltNames) {
     const auto& panel = g.d["Image3"];
     ASSERT_EQ(panel.picture.from, frame::Picture::From::Design);
     frame::art::Canvas canvas(panel.picture.widthPx, panel.picture.heightPx);
-    g.d.program().painter(panel.picture.source)(canvas);
+    sondaviPicture(panel.picture.source)(canvas);
     struct Stripe {
         int height;  // twips from the window's top
         const char* name;
@@ -74,4 +106,4 @@ TEST(SondaviPictures, BeltStripesLevelWithTheBeltNames) {
 }
 
 }  // namespace
-}  // namespace games::test
+}  // namespace games::sondavi::testing

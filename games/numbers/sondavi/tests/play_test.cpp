@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "game.h"
+#include "games/numbers/sondavi/tests/sondavi_fixture.h"
 
-namespace games::test {
+namespace games::sondavi::testing {
 namespace {
 
 using Sounds = std::vector<std::string>;
@@ -20,13 +20,13 @@ TEST(SondaviStart, PlayScreenAtLevelOneWithLockedZeroCards) {
     Game g;
     auto& d = g.d;
     EXPECT_EQ(d.soundNumbers(), Sounds{"31"});
-    EXPECT_EQ(g.lastPicture("Image4"), picture(9));
+    EXPECT_EQ(g.d.lastPicture("Image4"), picture(9));
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(d.caption(card(k)), "0");
         EXPECT_TRUE(d.visible(card(k)));
         EXPECT_FALSE(d.visible(slot(k)));
     }
-    EXPECT_EQ(g.dragModes(), std::vector<int>(10, 0));
+    EXPECT_EQ(dragModes(g.d), std::vector<int>(10, 0));
     for (const char* name : kPlayScreen) EXPECT_TRUE(d.visible(name)) << name;
     for (const char* name : kAlwaysShown) EXPECT_TRUE(d.visible(name)) << name;
     for (const char* name : kVictoryScreen) EXPECT_FALSE(d.visible(name)) << name;
@@ -58,22 +58,22 @@ TEST(SondaviDealOrCheck, GatedByThePhaseOfPlay) {
         std::function<void(Game&, std::size_t)> expect;
     };
     const auto dealt = [](Game& g, std::size_t mark) {
-        EXPECT_EQ(g.soundsSince(mark), Sounds{"29"});
+        EXPECT_EQ(g.d.soundsSince(mark), Sounds{"29"});
         EXPECT_EQ(g.d.caption("lab_souris"), "2");
         EXPECT_FALSE(g.d.visible("Label34"));
-        EXPECT_EQ(g.dragModes(), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(dragModes(g.d), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
         for (int n = 1; n <= 5; ++n) EXPECT_TRUE(g.d.visible(slot(n)));
     };
     const auto nothing = [](Game& g, std::size_t mark) {
-        EXPECT_TRUE(g.soundsSince(mark).empty());
+        EXPECT_TRUE(g.d.soundsSince(mark).empty());
         EXPECT_FALSE(g.d["Timer4"].enabled());
         EXPECT_EQ(g.d.caption("Lab_validation_blocage"), "1");
     };
     const auto checking = [](Game& g, std::size_t mark) {
-        EXPECT_TRUE(g.soundsSince(mark).empty());
+        EXPECT_TRUE(g.d.soundsSince(mark).empty());
         EXPECT_TRUE(g.d["Timer4"].enabled());
         EXPECT_EQ(g.d.caption("Lab_validation_blocage"), "0");
-        EXPECT_EQ(g.dragModes(), std::vector<int>(10, 0));
+        EXPECT_EQ(dragModes(g.d), std::vector<int>(10, 0));
     };
     const Case cases[] = {
         {"Krogit ! at start deals", [](Game& g) { g.d.random({0.0f}); }, "Label34", dealt},
@@ -99,7 +99,7 @@ TEST(SondaviDealOrCheck, GatedByThePhaseOfPlay) {
          },
          "Image4",
          [](Game& g, std::size_t mark) {
-             EXPECT_TRUE(g.soundsSince(mark).empty());
+             EXPECT_TRUE(g.d.soundsSince(mark).empty());
              EXPECT_EQ(g.d.caption("Lab_timer4"), "2");
              g.d.advance(700);
              EXPECT_EQ(g.d.caption("Lab_timer4"), "3") << "the reveal goes on at its own pace";
@@ -109,7 +109,7 @@ TEST(SondaviDealOrCheck, GatedByThePhaseOfPlay) {
         SCOPED_TRACE(c.name);
         Game g;
         c.before(g);
-        const std::size_t mark = g.soundMark();
+        const std::size_t mark = g.d.soundMark();
         g.d.click(c.click);
         c.expect(g, mark);
     }
@@ -125,59 +125,6 @@ TEST(SondaviDealOrCheck, KrogitStaysHiddenAcrossNewGames) {
     EXPECT_FALSE(g.d.visible("Label34"));
 }
 
-// Picking up card 3, then passing over card 3, card 5 and card 1: one pickup
-// sound, and each drag-over locks the four cards other than the one it is
-// raised on (leaving card 3 locks card 5 before card 5 locks card 3); the
-// drop unlocks all ten labels.
-TEST(SondaviDrag, PickupSoundOnceAndTheOtherCardsLockedAsTheDragPasses) {
-    Game g;
-    g.deal();
-    auto& f = g.d.form();
-    const std::size_t mark = g.soundMark();
-    const auto at = [&](const std::string& name) { return g.d.pointOn(name); };
-    const auto cardModes = [&] {
-        std::vector<int> m;
-        for (int k = 1; k <= 5; ++k) m.push_back(g.d[card(k)].dragMode);
-        return m;
-    };
-    f.mouseMove(at(card(3)).x, at(card(3)).y);
-    f.mouseDown(at(card(3)).x, at(card(3)).y);
-    EXPECT_EQ(g.soundsSince(mark), Sounds{"27"});
-    EXPECT_EQ(g.d.caption("niv_dragover"), "3");
-    EXPECT_EQ(g.d.caption("niv_dragover_blocage"), "0");
-    EXPECT_EQ(cardModes(), (std::vector<int>{1, 1, 1, 1, 1}));
-
-    f.mouseMove(at(card(3)).x + 15, at(card(3)).y);
-    EXPECT_EQ(cardModes(), (std::vector<int>{0, 0, 1, 0, 0}));
-    f.mouseMove(at(card(5)).x, at(card(5)).y);
-    EXPECT_EQ(cardModes(), (std::vector<int>{0, 0, 0, 0, 0}));
-    f.mouseMove(at(card(1)).x, at(card(1)).y);
-    EXPECT_EQ(cardModes(), (std::vector<int>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(g.soundsSince(mark), Sounds{"27"});
-    EXPECT_EQ(g.d.caption("niv_dragover"), "3");
-
-    f.mouseMove(at(slot(2)).x, at(slot(2)).y);
-    f.mouseUp(at(slot(2)).x, at(slot(2)).y);
-    EXPECT_EQ(g.d.caption(slot(2)), g.d.caption(card(3)));
-    EXPECT_EQ(g.dragModes(), std::vector<int>(10, 1));
-    EXPECT_EQ(g.d.caption("niv_dragover_blocage"), "1");
-}
-
-TEST(SondaviDrag, ADropOnTheMatOrOffTheBoardReArmsTheLatch) {
-    for (const std::optional<std::string>& drop : {std::optional<std::string>("Label1"), std::optional<std::string>("Image8")}) {
-        SCOPED_TRACE(*drop);
-        Game g;
-        g.deal();
-        g.d.drag(card(4), {card(5)}, drop);
-        EXPECT_EQ(g.d.caption("niv_dragover_blocage"), "1");
-        EXPECT_EQ(g.dragModes(), std::vector<int>(10, 1));
-        const std::size_t mark = g.soundMark();
-        g.d.drag(card(2), {}, slot(1));
-        EXPECT_EQ(g.d.caption(slot(1)), g.d.caption(card(2)));
-        EXPECT_EQ(g.soundsSince(mark).front(), "27");
-    }
-}
-
 // A dropped number is spoken when it is 1 to 20.
 TEST(SondaviDrag, TheSlotSpeaksTheNumberDropped) {
     const std::pair<const char*, Sounds> cases[] = {
@@ -189,60 +136,37 @@ TEST(SondaviDrag, TheSlotSpeaksTheNumberDropped) {
         Game g;
         g.deal();
         g.d[card(1)].caption = caption;
-        const std::size_t mark = g.soundMark();
+        const std::size_t mark = g.d.soundMark();
         g.d.drag(card(1), {}, slot(3));
-        EXPECT_EQ(g.soundsSince(mark), sounds);
+        EXPECT_EQ(g.d.soundsSince(mark), sounds);
     }
 }
 
-TEST(SondaviDrag, TheFifthSlotReadiesTheCheckAndEmptyingOneTakesItBack) {
+// The level picture shows "all filled" for the level, and "placing" again
+// when a slot is emptied.
+TEST(SondaviDrag, TheFifthSlotShowsTheLevelsCheckPicture) {
     Game g;
     g.deal();
     for (int k = 1; k <= 4; ++k) g.d.drag(card(k), {}, slot(k));
-    EXPECT_EQ(g.lastPicture("Image4"), picture(9));
-    EXPECT_EQ(g.d.caption("lab_souris"), "2");
+    EXPECT_EQ(g.d.lastPicture("Image4"), picture(9));
     g.d.drag(card(5), {}, slot(5));
-    EXPECT_EQ(g.lastPicture("Image4"), picture(15));
-    EXPECT_EQ(g.d.caption("lab_souris"), "1");
-
+    EXPECT_EQ(g.d.lastPicture("Image4"), picture(15));
     g.d.drag(slot(2), {}, card(4));
-    EXPECT_EQ(g.d.caption(slot(2)), "");
-    EXPECT_EQ(g.lastPicture("Image4"), picture(9));
-    EXPECT_EQ(g.d.caption("lab_souris"), "2");
-    g.d.click("Image4");
-    EXPECT_FALSE(g.d["Timer4"].enabled());
+    EXPECT_EQ(g.d.lastPicture("Image4"), picture(9));
 }
 
-// The check: one reveal sound at its first step, a card a step in orange,
-// then a slot a step, green or red with its sound, then the level's fate.
-TEST(SondaviCheck, RevealSpeaksOnceThenEachSlotIsJudged) {
+// A failed check keeps the level, shows its placing picture and leaves the
+// fighters still.
+TEST(SondaviCheck, AFailedCheckKeepsTheLevel) {
     Game g;
     g.deal();  // 1 3 4 5 2
     g.placeAsDealt();
-    const std::size_t mark = g.soundMark();
-    g.d.click("Image4");
-    g.d.advance(749);
-    EXPECT_TRUE(g.soundsSince(mark).empty());
-    g.d.advance(1);
-    EXPECT_EQ(g.soundsSince(mark), Sounds{"30"});
-    EXPECT_EQ(g.d.caption(card(1)), "1");
-    EXPECT_EQ(g.d[card(1)].foreColor, 0x80FFu);
-    EXPECT_EQ(g.d[card(2)].foreColor, 0xFFFFu);
-    g.d.advance(3000);
-    const char* expected[] = {"1", "2", "3", "4", "5"};
-    for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(g.d.caption(card(k)), expected[k - 1]);
-        EXPECT_EQ(g.d[card(k)].foreColor, 0x80FFu);
-    }
-    EXPECT_EQ(g.soundsSince(mark), Sounds{"30"});
-    g.d.advance(13500 - 3750);
-    // Slots 1 3 4 5 2 against 1 2 3 4 5: only the first is right.
-    EXPECT_EQ(g.soundsSince(mark), (Sounds{"30", "21", "28", "28", "28", "28"}));
-    EXPECT_EQ(g.d[slot(1)].backColor, 0xFF00u);
-    for (int n = 2; n <= 5; ++n) EXPECT_EQ(g.d[slot(n)].backColor, 0xFFu);
+    const std::size_t mark = g.d.soundMark();
+    g.runCheck();
+    EXPECT_EQ(g.d.soundsSince(mark), (Sounds{"30", "21", "28", "28", "28", "28"}));
     EXPECT_EQ(g.d.caption("Niv_live"), "1");
     EXPECT_EQ(g.d.caption("lab_souris"), "0");
-    EXPECT_EQ(g.lastPicture("Image4"), picture(9));
+    EXPECT_EQ(g.d.lastPicture("Image4"), picture(9));
     EXPECT_FALSE(g.d["Timer3"].enabled());
 }
 
@@ -261,49 +185,19 @@ TEST(SondaviCheck, AFailedLevelIsDealtAgainWithYellowCards) {
     }
 }
 
-// Targets "3", "1", "5", "2", "2": card 2 shows the number of card 4, the
-// first with target 2; no card has target 4, so card 4 keeps its own.
-TEST(SondaviCheck, RevealWithADuplicatedTarget) {
-    Game g;
-    g.deal();  // cards 1 3 4 5 2
-    const char* targets[] = {"3", "1", "5", "2", "2"};
-    for (int k = 1; k <= 5; ++k) g.d["Niv" + std::to_string(k)].caption = targets[k - 1];
-    g.placeAsDealt();
-    g.d.click("Image4");
-    g.d.advance(3750);
-    const char* revealed[] = {"3", "5", "1", "5", "4"};
-    for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(g.d.caption(card(k)), revealed[k - 1]) << k;
-        EXPECT_EQ(g.d[card(k)].foreColor, 0x80FFu);
-    }
-}
-
-TEST(SondaviCheck, SoundThirtyOncePerCheck) {
-    Game g;
-    for (int round = 0; round < 2; ++round) {
-        g.deal();
-        g.placeAsDealt();
-        const std::size_t mark = g.soundMark();
-        g.runCheck();
-        const auto sounds = g.soundsSince(mark);
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "30"), 1);
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "5"), 0);
-    }
-}
-
 TEST(SondaviLevels, FromLevelOneToTheVictoryScreen) {
     Game g;
     for (int level = 1; level <= 6; ++level) {
         SCOPED_TRACE(level);
         g.deal();
         g.placeInOrder();
-        EXPECT_EQ(g.lastPicture("Image4"), picture(14 + level));
-        const std::size_t mark = g.soundMark();
+        EXPECT_EQ(g.d.lastPicture("Image4"), picture(14 + level));
+        const std::size_t mark = g.d.soundMark();
         g.runCheck();
-        EXPECT_EQ(g.soundsSince(mark), (Sounds{"30", "21", "22", "23", "24", "25", "26"}));
+        EXPECT_EQ(g.d.soundsSince(mark), (Sounds{"30", "21", "22", "23", "24", "25", "26"}));
         EXPECT_EQ(g.d.caption("Niv_live"), std::to_string(level + 1));
         if (level < 6) {
-            EXPECT_EQ(g.lastPicture("Image4"), picture(9 + level));
+            EXPECT_EQ(g.d.lastPicture("Image4"), picture(9 + level));
             EXPECT_TRUE(g.d["Timer3"].enabled());
         }
     }
@@ -319,11 +213,11 @@ TEST(SondaviLevels, FromLevelOneToTheVictoryScreen) {
     EXPECT_FALSE(d["Timer3"].enabled());
 
     // Only "Newez" and "Kuitaad" act now; the victory picture does nothing.
-    const std::size_t mark = g.soundMark();
+    const std::size_t mark = g.d.soundMark();
     d.click("Image5");
-    EXPECT_TRUE(g.soundsSince(mark).empty());
+    EXPECT_TRUE(g.d.soundsSince(mark).empty());
     d.click("Image8");
-    EXPECT_EQ(g.soundsSince(mark), Sounds{"31"});
+    EXPECT_EQ(g.d.soundsSince(mark), Sounds{"31"});
     for (const char* name : kVictoryScreen) EXPECT_FALSE(d.visible(name)) << name;
     for (const char* name : kPlayScreen) EXPECT_TRUE(d.visible(name)) << name;
     EXPECT_EQ(d.caption("Niv_live"), "1");
@@ -352,13 +246,13 @@ TEST(SondaviNewGame, DuringTheRevealStopsItAndTheNextCheckStartsAtStepOne) {
 
         g.deal(0.05f);  // row 2: 1 4 3 5 2
         g.placeInOrder();
-        const std::size_t mark = g.soundMark();
+        const std::size_t mark = g.d.soundMark();
         g.d.click("Image4");
         g.d.advance(750);
-        EXPECT_EQ(g.soundsSince(mark), Sounds{"30"});
+        EXPECT_EQ(g.d.soundsSince(mark), Sounds{"30"});
         EXPECT_EQ(g.d.caption("Lab_timer4"), "2");
         g.d.advance(12750);
-        EXPECT_EQ(g.soundsSince(mark), (Sounds{"30", "21", "22", "23", "24", "25", "26"}));
+        EXPECT_EQ(g.d.soundsSince(mark), (Sounds{"30", "21", "22", "23", "24", "25", "26"}));
         EXPECT_EQ(g.d.caption("Niv_live"), "2");
     }
 }
@@ -386,11 +280,11 @@ TEST(SondaviNewGame, ZeroCardsCannotBePlacedBeforeADeal) {
     g.passLevel();
     g.deal();
     g.d.click("Image8");
-    EXPECT_EQ(g.dragModes(), std::vector<int>(10, 0));
+    EXPECT_EQ(dragModes(g.d), std::vector<int>(10, 0));
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(g.d.visible(slot(n)));
-    const std::size_t mark = g.soundMark();
+    const std::size_t mark = g.d.soundMark();
     for (int k = 1; k <= 5; ++k) g.d.drag(card(k), {}, "Label1");
-    EXPECT_TRUE(g.soundsSince(mark).empty());
+    EXPECT_TRUE(g.d.soundsSince(mark).empty());
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(g.d.caption("dos_de_carte" + std::to_string(n)), "1");
     EXPECT_EQ(g.d.caption("lab_souris"), "0");
     g.d.advance(20000);
@@ -398,7 +292,7 @@ TEST(SondaviNewGame, ZeroCardsCannotBePlacedBeforeADeal) {
 
     g.deal();
     EXPECT_EQ(g.d.caption(card(2)), "3");
-    EXPECT_EQ(g.dragModes(), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(dragModes(g.d), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST(SondaviQuit, KuitaadEndsTheProgramAtOnce) {
@@ -409,4 +303,4 @@ TEST(SondaviQuit, KuitaadEndsTheProgramAtOnce) {
 }
 
 }  // namespace
-}  // namespace games::test
+}  // namespace games::sondavi::testing

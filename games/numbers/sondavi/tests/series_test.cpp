@@ -4,9 +4,9 @@
 #include <array>
 
 #include "games/numbers/sondavi/series.h"
-#include "game.h"
+#include "games/numbers/sondavi/tests/sondavi_fixture.h"
 
-namespace games::test {
+namespace games::sondavi::testing {
 namespace {
 
 using sondavi::seriesOf;
@@ -129,4 +129,4 @@ TEST(SondaviDeal, ALevelOutsideTheSixDealsNothingButStillYellowsTheCards) {
 }
 
 }  // namespace
-}  // namespace games::test
+}  // namespace games::sondavi::testing

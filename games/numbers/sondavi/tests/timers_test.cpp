@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game.h"
+#include "games/numbers/sondavi/tests/sondavi_fixture.h"
 
-namespace games::test {
+namespace games::sondavi::testing {
 namespace {
 
 std::vector<std::string> pictures(std::initializer_list<int> numbers) {
@@ -18,17 +18,17 @@ void reachVictory(Game& g) {
 
 TEST(SondaviTimers, TheStripRunsFromStartUp) {
     Game g;
-    const std::size_t mark = g.d.log().pictures.size();
+    const std::size_t mark = g.d.pictureMark();
     g.d.advance(150 * 6);
-    EXPECT_EQ(g.picturesSince(mark, "Image6"), pictures({39, 40, 41, 39, 40}));
+    EXPECT_EQ(g.d.picturesSince(mark, "Image6"), pictures({39, 40, 41, 39, 40}));
 }
 
 TEST(SondaviTimers, TheStripRunsOnTheVictoryScreenToo) {
     Game g;
     reachVictory(g);
-    const std::size_t mark = g.d.log().pictures.size();
+    const std::size_t mark = g.d.pictureMark();
     g.d.advance(600);
-    EXPECT_EQ(g.picturesSince(mark, "Image6").size(), 3u);
+    EXPECT_EQ(g.d.picturesSince(mark, "Image6").size(), 3u);
 }
 
 TEST(SondaviTimers, KrogitBlinksYellowSmallThenCyanLarge) {
@@ -64,19 +64,19 @@ TEST(SondaviTimers, TheScreenSizeNoticeIsKeptHidden) {
 TEST(SondaviTimers, TheFightersAnimateAfterAPassAndResume) {
     Game g;
     g.passLevel();
-    std::size_t mark = g.d.log().pictures.size();
+    std::size_t mark = g.d.pictureMark();
     g.d.advance(300 * 10);
-    EXPECT_EQ(g.picturesSince(mark, "Image2"), pictures({1, 2, 3, 4, 5, 1, 2}));
+    EXPECT_EQ(g.d.picturesSince(mark, "Image2"), pictures({1, 2, 3, 4, 5, 1, 2}));
     EXPECT_EQ(g.d.caption("niv_anime1"), "3");
 
     g.deal();
     EXPECT_FALSE(g.d["Timer3"].enabled());
-    mark = g.d.log().pictures.size();
+    mark = g.d.pictureMark();
     g.placeInOrder();
     g.runCheck();
-    EXPECT_TRUE(g.picturesSince(mark, "Image2").empty());
+    EXPECT_TRUE(g.d.picturesSince(mark, "Image2").empty());
     g.d.advance(300 * 4);
-    EXPECT_EQ(g.picturesSince(mark, "Image2"), pictures({3, 4, 5}));
+    EXPECT_EQ(g.d.picturesSince(mark, "Image2"), pictures({3, 4, 5}));
 }
 
 TEST(SondaviTimers, AFailedCheckLeavesTheFightersStill) {
@@ -92,21 +92,21 @@ TEST(SondaviTimers, AFailedCheckLeavesTheFightersStill) {
 TEST(SondaviTimers, TheVictoryAnimationRunsAndResumesAtTheNextVictory) {
     Game g;
     reachVictory(g);
-    std::size_t mark = g.d.log().pictures.size();
+    std::size_t mark = g.d.pictureMark();
     g.d.advance(300 * 19);
-    EXPECT_EQ(g.picturesSince(mark, "Image5"),
+    EXPECT_EQ(g.d.picturesSince(mark, "Image5"),
               pictures({22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 22, 22, 23}));
 
     g.d.advance(300 * 3);  // 23, 24, 25: the next step is 6
     g.d.click("Image8");
     EXPECT_FALSE(g.d["Timer5"].enabled());
     EXPECT_EQ(g.d.caption("niv_anime2"), "6");
-    mark = g.d.log().pictures.size();
+    mark = g.d.pictureMark();
     reachVictory(g);
-    EXPECT_EQ(g.picturesSince(mark, "Image5"), std::vector<std::string>{});
+    EXPECT_EQ(g.d.picturesSince(mark, "Image5"), std::vector<std::string>{});
     g.d.advance(300 * 2);
-    EXPECT_EQ(g.picturesSince(mark, "Image5"), pictures({27, 28}));
+    EXPECT_EQ(g.d.picturesSince(mark, "Image5"), pictures({27, 28}));
 }
 
 }  // namespace
-}  // namespace games::test
+}  // namespace games::sondavi::testing

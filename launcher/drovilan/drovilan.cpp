@@ -1,7 +1,0 @@
-#include "launcher/drovilan/drovilan.h"
-
-namespace launcher {
-
-Drovilan::Drovilan(frame::Platform& platform) : ReadMe(platform, {"Pelgrano", "1.00.0019"}) {}
-
-}  // namespace launcher

@@ -1,7 +1,0 @@
-#include "launcher/drovilan/drovilas.h"
-
-namespace launcher {
-
-Drovilas::Drovilas(frame::Platform& platform) : ReadMe(platform, {"Tiruvel", "1.00.0018"}) {}
-
-}  // namespace launcher
