@@ -3,6 +3,7 @@
 // maps whose country labels speak their Breton names.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "frame/program.h"
