@@ -26,6 +26,15 @@ const Words piedmontese = {"zero",       "un",      "doi",    "tre",     "quat",
                            "sèt",        "eut",     "neuv",   "dess",    "ondess", "dodess",  "tërdess",
                            "quatòrdess", "quindess", "sëddess", "dissèt", "disdeut", "disneuv", "vint"};
 
+const Words english = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eigth", "nine", "ten",
+                       "",     "",    "",    "",      "",     "",     "",    "",      "",      ""};
+
+const Words german = {"", "", "zwei", "drei", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+
+const Words french = {"zéro",     "un",     "deux",  "trois",    "quatre",   "cinq",     "six",
+                      "sept",     "huit",   "neuf",  "dix",      "onze",     "douze",    "treize",
+                      "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf", "vingt"};
+
 std::optional<int> countOf(std::string_view text) {
     if (text == "0") return 0;
     if (const int n = exactNumber(text, 20)) return n;

@@ -16,6 +16,12 @@ extern const Words dutch;
 extern const Words gascon;
 extern const Words tahitian;
 extern const Words piedmontese;
+// The second language scheme's tables, where an empty word stands for a
+// count that language leaves blank: English up to ten ("eigth" as the
+// games write it), German for two and three only, French in full.
+extern const Words english;
+extern const Words german;
+extern const Words french;
 
 // The count of a text that is exactly "0" to "20"; nullopt for any other
 // text ("05", " 3", "21", "").

@@ -26,4 +26,17 @@ TEST(NumberWords, TablesKeepTheirExactSpellings) {
     EXPECT_EQ(piedmontese[13], "tërdess");
 }
 
+// The second scheme leaves some counts blank: a blank is an empty word, which
+// empties the label, not a missing one.
+TEST(NumberWords, SecondSchemeBlanksAreEmptyWords) {
+    using namespace frame::numberWords;
+    EXPECT_EQ(english[8], "eigth");
+    EXPECT_EQ(english[10], "ten");
+    EXPECT_EQ(english[11], "");
+    EXPECT_EQ(german[2], "zwei");
+    EXPECT_EQ(german[4], "");
+    EXPECT_EQ(french[0], "zéro");
+    EXPECT_EQ(french[17], "dix-sept");
+}
+
 }  // namespace

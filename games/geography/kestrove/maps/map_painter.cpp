@@ -1,0 +1,167 @@
+#include "games/geography/kestrove/maps/map_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "games/geography/kestrove/maps/map_data.h"
+
+namespace games::kestrove {
+
+namespace {
+
+using frame::art::Argb;
+using frame::art::rgb;
+using maps::MapData;
+
+// Sixteen-colour pictures: navy sea, grey land without a name, black borders.
+const Argb kSea = rgb(0, 0, 128);
+const Argb kUnnamed = rgb(128, 128, 128);
+const Argb kBorder = rgb(0, 0, 0);
+const Argb kKeyLine = rgb(192, 192, 192);
+const Argb kCountries[] = {rgb(0, 128, 0), rgb(128, 0, 0), rgb(128, 128, 0), rgb(128, 0, 128), rgb(0, 128, 128), rgb(192, 0, 0)};
+// The world map's continents by colour number: North America, South America,
+// Europe, Africa, Asia, Oceania, the rest.
+const Argb kContinents[] = {rgb(128, 128, 0), rgb(0, 128, 0),   rgb(128, 0, 128), rgb(128, 0, 0),
+                            rgb(0, 128, 128), rgb(192, 0, 0),   rgb(192, 192, 192)};
+
+const MapData* findMap(std::string_view name) {
+    for (const MapData& map : maps::allMaps())
+        if (name == map.name) return &map;
+    return nullptr;
+}
+
+// Per pixel the region's index + 1, 0 for the sea. Regions are filled in
+// their order, each by the even-odd rule over all its rings, then the keys.
+struct Raster {
+    int width, height;
+    double scaleX, scaleY;  // from map coordinates to pixels
+    std::vector<std::uint16_t> ids;
+};
+
+Raster rasterize(const MapData& map, int width, int height) {
+    Raster r{width, height, static_cast<double>(width) / (map.width * maps::kSubpixels),
+             static_cast<double>(height) / (map.height * maps::kSubpixels), std::vector<std::uint16_t>(static_cast<std::size_t>(width) * height)};
+    std::vector<std::vector<double>> crossings(static_cast<std::size_t>(height));
+    for (std::size_t index = 0; index < map.regions.size(); ++index) {
+        const maps::Region& region = map.regions[index];
+        int firstRow = height, lastRow = -1;
+        for (std::uint32_t k = region.firstRing; k < region.firstRing + region.ringCount; ++k) {
+            const maps::Ring& ring = map.rings[k];
+            for (std::uint32_t i = 0; i < ring.count; ++i) {
+                const std::uint32_t a = ring.start + i, b = ring.start + (i + 1) % ring.count;
+                const double x1 = map.coords[2 * a] * r.scaleX, y1 = map.coords[2 * a + 1] * r.scaleY;
+                const double x2 = map.coords[2 * b] * r.scaleX, y2 = map.coords[2 * b + 1] * r.scaleY;
+                if (y1 == y2) continue;
+                // Rows whose middle line the edge crosses.
+                const int from = std::max(0, static_cast<int>(std::ceil(std::min(y1, y2) - 0.5)));
+                const int to = std::min(height - 1, static_cast<int>(std::ceil(std::max(y1, y2) - 0.5)) - 1);
+                for (int y = from; y <= to; ++y) {
+                    crossings[static_cast<std::size_t>(y)].push_back(x1 + (y + 0.5 - y1) * (x2 - x1) / (y2 - y1));
+                    firstRow = std::min(firstRow, y);
+                    lastRow = std::max(lastRow, y);
+                }
+            }
+        }
+        const auto id = static_cast<std::uint16_t>(index + 1);
+        for (int y = firstRow; y <= lastRow; ++y) {
+            auto& xs = crossings[static_cast<std::size_t>(y)];
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+                const int x0 = std::max(0, static_cast<int>(std::ceil(xs[i] - 0.5)));
+                const int x1 = std::min(width, static_cast<int>(std::ceil(xs[i + 1] - 0.5)));
+                for (int x = x0; x < x1; ++x) r.ids[static_cast<std::size_t>(y) * width + x] = id;
+            }
+            xs.clear();
+        }
+    }
+    for (std::size_t index = 0; index < map.regions.size(); ++index) {
+        const maps::Region& region = map.regions[index];
+        if (!region.keyed) continue;
+        const auto& [left, top, right, bottom] = region.keyBox;
+        const int x0 = std::max(0, static_cast<int>(std::lround(left * r.scaleX * maps::kSubpixels)));
+        const int x1 = std::min(width, static_cast<int>(std::lround(right * r.scaleX * maps::kSubpixels)));
+        const int y0 = std::max(0, static_cast<int>(std::lround(top * r.scaleY * maps::kSubpixels)));
+        const int y1 = std::min(height, static_cast<int>(std::lround(bottom * r.scaleY * maps::kSubpixels)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) r.ids[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint16_t>(index + 1);
+    }
+    return r;
+}
+
+bool isWorld(const MapData& map) { return std::string_view(map.name) == "world-map"; }
+
+// Neighbouring countries take different colours: each takes the first colour
+// that none of its neighbours painted before it has.
+std::vector<Argb> coloursOf(const MapData& map, const Raster& r) {
+    const std::size_t n = map.regions.size();
+    std::vector<Argb> colours(n + 1, kSea);
+    if (isWorld(map)) {
+        for (std::size_t i = 0; i < n; ++i) colours[i + 1] = kContinents[(map.regions[i].label - 1) % 7];
+        return colours;
+    }
+    std::vector<std::vector<bool>> touches(n + 1, std::vector<bool>(n + 1));
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const std::uint16_t id = r.ids[static_cast<std::size_t>(y) * r.width + x];
+            if (x + 1 < r.width) {
+                const std::uint16_t right = r.ids[static_cast<std::size_t>(y) * r.width + x + 1];
+                touches[id][right] = touches[right][id] = true;
+            }
+            if (y + 1 < r.height) {
+                const std::uint16_t below = r.ids[static_cast<std::size_t>(y + 1) * r.width + x];
+                touches[id][below] = touches[below][id] = true;
+            }
+        }
+    constexpr std::size_t kChoices = std::size(kCountries);
+    std::vector<int> chosen(n + 1, -1);
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (map.regions[i - 1].label == 0) {
+            colours[i] = kUnnamed;
+            continue;
+        }
+        std::vector<bool> taken(kChoices);
+        for (std::size_t j = 1; j < i; ++j)
+            if (touches[i][j] && chosen[j] >= 0) taken[static_cast<std::size_t>(chosen[j])] = true;
+        const auto free = std::find(taken.begin(), taken.end(), false);
+        chosen[i] = free == taken.end() ? 0 : static_cast<int>(free - taken.begin());
+        colours[i] = kCountries[chosen[i]];
+    }
+    return colours;
+}
+
+void paint(const MapData& map, frame::art::Canvas& canvas) {
+    const Raster r = rasterize(map, canvas.width(), canvas.height());
+    const std::vector<Argb> colours = coloursOf(map, r);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * r.width + x;
+            const std::uint16_t id = r.ids[at];
+            const bool edge = (x + 1 < r.width && r.ids[at + 1] != id) || (y + 1 < r.height && r.ids[at + r.width] != id);
+            canvas.set(x, y, edge ? kBorder : colours[id]);
+        }
+    const double sx = r.scaleX * maps::kSubpixels, sy = r.scaleY * maps::kSubpixels;
+    for (const maps::Region& region : map.regions) {
+        if (!region.keyed) continue;
+        const auto& [x1, y1, x2, y2] = region.keyLine;
+        canvas.line(x1 * sx, y1 * sy, x2 * sx, y2 * sy, 1, kKeyLine);
+    }
+}
+
+}  // namespace
+
+frame::art::Painter mapPainter(std::string_view name) {
+    const MapData* map = findMap(name);
+    if (!map) return {};
+    return [map](frame::art::Canvas& canvas) { paint(*map, canvas); };
+}
+
+std::vector<int> mapLabels(std::string_view name, int width, int height) {
+    const MapData* map = findMap(name);
+    if (!map) return {};
+    const Raster r = rasterize(*map, width, height);
+    std::vector<int> labels(r.ids.size());
+    std::transform(r.ids.begin(), r.ids.end(), labels.begin(), [map](std::uint16_t id) { return id == 0 ? -1 : map->regions[id - 1].label; });
+    return labels;
+}
+
+}  // namespace games::kestrove
