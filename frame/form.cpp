@@ -327,6 +327,10 @@ void Form::loadPicture(std::string_view target, std::string_view path) {
     bool found = true;
     if (!path.empty()) {
         auto file = findMedia(path);
+        // A file that is there but unreadable is reported by the platform,
+        // which knows why.
+        if (!file && reportedPictures_.insert(std::string(path)).second)
+            std::cerr << "picture not found, a placeholder shows instead: " << path << '\n';
         std::optional<PixelSize> size;
         if (file) size = platform_.loadPicture(*file);
         if (size) {
@@ -335,8 +339,6 @@ void Form::loadPicture(std::string_view target, std::string_view path) {
             found = false;
             picture.from = Picture::From::Placeholder;
             picture.source = std::string(path);
-            if (reportedPictures_.insert(std::string(path)).second)
-                std::cerr << "picture not found or unreadable: " << path << '\n';
         }
     }
     if (recorder_) recorder_->pictures.push_back({std::string(target), std::string(path), found});
@@ -349,9 +351,13 @@ void Form::loadPicture(std::string_view target, std::string_view path) {
 }
 
 void Form::playSound(std::string_view path, std::string_view number) {
-    auto file = findMedia(path);
-    if (file && !std::filesystem::is_regular_file(*file)) file.reset();
-    if (recorder_) recorder_->sounds.push_back({std::string(number), std::string(path), file.has_value()});
+    const auto file = findMedia(path);
+    // Whatever the path names goes to the platform, which says why it cannot
+    // be played; with error_code, as a loop of symbolic links makes the
+    // other form throw.
+    std::error_code ec;
+    const bool playable = file && std::filesystem::is_regular_file(*file, ec);
+    if (recorder_) recorder_->sounds.push_back({std::string(number), std::string(path), playable});
     platform_.playSound(file);
 }
 

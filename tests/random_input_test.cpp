@@ -1,20 +1,37 @@
 // Random input must never crash a program: clicks, moves, drags, keys and
-// time for fixed seeds, under the sanitizers in CI.
+// time from one stream per program, under the sanitizers in CI. A program
+// that ends is started again until it has taken its whole count of events.
+// For long runs, TALVOREN_RANDOM_EVENTS sets the count per program and
+// TALVOREN_RANDOM_SEED the stream.
 #include <gtest/gtest.h>
 
-#include "frame/testing/driver.h"
+#include <cstdlib>
+#include <iostream>
+
 #include "frame/testing/random_input.h"
 #include "suite_programs.h"
 
 namespace {
 
-TEST(SuiteRandomInput, NoProgramCrashesUnderRandomInput) {
+unsigned long fromEnvironment(const char* name, unsigned long otherwise) {
+    const char* text = std::getenv(name);
+    char* end = nullptr;
+    const unsigned long value = text ? std::strtoul(text, &end, 10) : 0;
+    return text && *text && *end == 0 ? value : otherwise;
+}
+
+TEST(SuiteRandomInput, EveryProgramTakesItsWholeCountOfRandomEvents) {
+    const long events = static_cast<long>(fromEnvironment("TALVOREN_RANDOM_EVENTS", 2400));
+    const auto seed = static_cast<unsigned>(fromEnvironment("TALVOREN_RANDOM_SEED", 1));
     for (const auto& [name, make] : suitePrograms()) {
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            SCOPED_TRACE(name + " seed " + std::to_string(seed));
-            frame::testing::Driver driver(make);
-            EXPECT_NO_THROW(frame::testing::randomInput(driver.form(), seed, 400));
-        }
+        SCOPED_TRACE(name);
+        // Without media, every start says again which pictures are missing.
+        std::streambuf* said = std::cerr.rdbuf(nullptr);
+        const auto run = frame::testing::randomInput(make, seed, events);
+        std::cerr.rdbuf(said);
+        std::cerr.clear();
+        std::cout << name << ": " << run.events << " random events, " << run.starts << " starts (seed " << seed << ")\n";
+        EXPECT_EQ(run.events, events);
     }
 }
 

@@ -1,10 +1,7 @@
 #include "frame/sdl/picture_store.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <vector>
 
 #include "frame/sdl/picture_decode.h"
 #include "frame/sdl/wmf_play.h"
@@ -15,17 +12,25 @@ namespace {
 
 std::size_t bytesOf(const SurfacePtr& s) { return s ? static_cast<std::size_t>(s->pitch) * s->h : 0; }
 
-std::vector<std::uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
+std::vector<std::string> filesShown(const Form& form) {
+    std::vector<std::string> files;
+    if (form.window().picture.from == Picture::From::File) files.push_back(form.window().picture.source);
+    for (const Control& c : form.controls())
+        if (c.kind() == Kind::Image && c.picture.from == Picture::From::File && form.shown(c))
+            files.push_back(c.picture.source);
+    return files;
+}
+
 PictureStore::Entry* PictureStore::decode(const std::string& path) {
-    const auto bytes = readFile(path);
-    auto picture = decodePicture(bytes);
-    if (!picture) return nullptr;
+    const auto bytes = media_.read(path);
+    if (!bytes) return nullptr;
+    auto picture = decodePicture(*bytes);
+    if (!picture) {
+        media_.refuse(path, "no BMP, JPG, GIF or WMF picture of at most " + std::to_string(kMaxPictureSide) + " pixels a side");
+        return nullptr;
+    }
     Entry& entry = files_[path];
     used_ -= bytesOf(entry.surface);
     entry.surface = std::move(picture->surface);
@@ -38,10 +43,15 @@ PictureStore::Entry* PictureStore::decode(const std::string& path) {
 }
 
 void PictureStore::trim(const std::string& keep) {
+    if (used_ <= budget_) return;
+    std::vector<std::string> kept = shown_ ? shown_() : std::vector<std::string>{};
+    kept.push_back(keep);
+    auto isKept = [&kept](const std::string& path) { return std::find(kept.begin(), kept.end(), path) != kept.end(); };
     while (used_ > budget_) {
         auto oldest = files_.end();
         for (auto it = files_.begin(); it != files_.end(); ++it)
-            if (it->first != keep && it->second.surface && (oldest == files_.end() || it->second.lastUse < oldest->second.lastUse))
+            if (it->second.surface && !isKept(it->first) &&
+                (oldest == files_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         if (oldest == files_.end()) return;
         used_ -= bytesOf(oldest->second.surface);

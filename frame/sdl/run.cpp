@@ -1,8 +1,10 @@
 #include "frame/sdl/run.h"
 
 #include <exception>
-#include <thread>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -62,6 +64,27 @@ void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
     }
 }
 
+// SDL falls back to its off-screen or dummy driver when no display answers:
+// a window there is seen by nobody, and the program would wait for input
+// that never comes. Those drivers count only when SDL_VIDEODRIVER names
+// them. False, with the reason in `why`, when there is no display.
+bool openDisplay(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::stringstream names(asked ? asked : "");
+    for (std::string name; std::getline(names, name, ',');)
+        if (SDL_strcasecmp(name.c_str(), driver.c_str()) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* display = SDL_getenv("DISPLAY");
+    why = display && *display ? std::string("the display \"") + display + "\" does not answer" : "DISPLAY is not set";
+    return false;
+}
+
 int runProgram(const ProgramFactory& make) {
     PictureStore pictures;
     Speaker speaker;
@@ -71,6 +94,7 @@ int runProgram(const ProgramFactory& make) {
     auto program = make(platform);
     pictures.setPainters([&program](std::string_view name) { return program->painter(name); });
     Form& form = program->form();
+    pictures.setShownFiles([&form] { return filesShown(form); });
 
     form.advanceTo(clock.now(), true);
     form.load();
@@ -78,10 +102,11 @@ int runProgram(const ProgramFactory& make) {
 
     // Nothing else touches the fonts and pictures until the thread is done.
     std::thread preparation([&] { prepareFirstScreen(form, fonts, pictures); });
-    const bool displayed = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::string noDisplay;
+    const bool displayed = openDisplay(noDisplay);
     preparation.join();
     if (!displayed) {
-        std::cerr << "no display: " << SDL_GetError() << '\n';
+        std::cerr << "no display: " << noDisplay << '\n';
         return 1;
     }
 

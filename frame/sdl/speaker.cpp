@@ -5,12 +5,16 @@
 
 #include <SDL.h>
 
+#include "frame/sdl/sound_decode.h"
+
 namespace frame::sdl {
 
 namespace {
 
 constexpr int kRate = 22050;
+// Decoded sounds kept for replay: many short words, or a few long tunes.
 constexpr std::size_t kMaxChunks = 48;
+constexpr std::size_t kMaxChunkBytes = std::size_t{48} << 20;
 
 void put16(std::vector<std::uint8_t>& out, unsigned v) {
     out.push_back(v & 255);
@@ -80,17 +84,28 @@ bool Speaker::open() {
 Mix_Chunk* Speaker::chunkFor(const std::optional<std::filesystem::path>& file) {
     if (!file) return beep_;
     const std::string path = file->string();
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second ? it->second : beep_;
-    if (chunks_.size() >= kMaxChunks) {
-        Mix_HaltChannel(0);
-        for (auto& [p, chunk] : chunks_) Mix_FreeChunk(chunk);
-        chunks_.clear();
+    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    const auto bytes = files_.read(*file);
+    if (!bytes) return beep_;
+    std::string problem;
+    Mix_Chunk* chunk = decodeSound(*bytes, problem);
+    if (!chunk) {
+        files_.refuse(*file, problem);
+        return beep_;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk && reported_.insert(path).second)
-        std::cerr << "sound not readable, the default sound plays instead: " << path << '\n';
+    makeRoomFor(chunk->alen);
     chunks_[path] = chunk;
-    return chunk ? chunk : beep_;
+    chunkBytes_ += chunk->alen;
+    return chunk;
+}
+
+void Speaker::makeRoomFor(std::size_t bytes) {
+    if (chunks_.size() < kMaxChunks && chunkBytes_ + bytes <= kMaxChunkBytes) return;
+    // The new sound cuts the one playing anyway.
+    Mix_HaltChannel(0);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    chunkBytes_ = 0;
 }
 
 void Speaker::play(const std::optional<std::filesystem::path>& file) {

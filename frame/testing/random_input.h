@@ -1,13 +1,25 @@
 // Random input against any program for a fixed seed: clicks, moves, drags,
-// keys and time, until the steps run out or the program ends.
+// keys and time. A program that ends is started again and the stream goes
+// on, so that every program takes its whole count of events.
 #pragma once
 
-namespace frame {
-class Form;
-}
+#include <random>
+
+#include "frame/program.h"
 
 namespace frame::testing {
 
-void randomInput(Form& form, unsigned seed, int steps);
+// One step of the user's part, drawn from `rng`.
+void randomEvent(Form& form, std::mt19937& rng);
+
+struct RandomRun {
+    long events = 0;  // delivered
+    int starts = 0;   // times the program was built and loaded
+};
+
+// Delivers `events` random events from the stream of `seed`, building the
+// program again on a fake platform each time it ends. Stops short only when
+// a program ends during its own Load, where no event can reach it.
+RandomRun randomInput(const ProgramFactory& make, unsigned seed, long events);
 
 }  // namespace frame::testing

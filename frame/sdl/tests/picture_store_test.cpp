@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "frame/sdl/picture_store.h"
+#include "frame/sdl/sdl_platform.h"
 
 namespace frame::sdl {
 namespace {
@@ -33,6 +34,29 @@ TEST_F(PictureFiles, APictureDroppedForTheBudgetIsDecodedAgainWhenDrawn) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->w, 100);
     EXPECT_NE(store.file(second), nullptr);
+}
+
+TEST_F(PictureFiles, PicturesOnScreenAreNeverDroppedForTheBudget) {
+    PictureStore store(100 * 100 * 4 + 64);  // room for one picture of 100 × 100
+    Speaker speaker;
+    SdlPlatform platform(store, speaker);
+    Design design;
+    for (const char* name : {"Left", "Right"}) design.controls.push_back(image(name).at(0, 0, 1500, 1500));
+    design.controls.push_back(image("Hidden").at(0, 0, 1500, 1500).hidden());
+    Form form(std::move(design), platform);
+    store.setShownFiles([&form] { return filesShown(form); });
+
+    const auto hidden = bmp("hidden.bmp", 100, 100), left = bmp("left.bmp", 100, 100), right = bmp("right.bmp", 100, 100);
+    form.loadPicture("Hidden", hidden);
+    form.loadPicture("Left", left);  // drops the hidden one
+    form.loadPicture("Right", right);
+    // Nothing can be decoded again now: what is still drawn was kept.
+    for (const auto& file : {hidden, left, right}) fs::remove(file);
+    EXPECT_NE(store.file(left), nullptr);
+    EXPECT_NE(store.file(right), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store.file(hidden), nullptr);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(PictureFiles, DesignPicturesArePaintedOncePerSize) {
