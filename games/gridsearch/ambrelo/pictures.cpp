@@ -2,8 +2,6 @@
 // and the pause screen's picture of another game of the collection; the
 // animals are in animal_pictures.cpp. Each is drawn in proportion to the
 // size asked for.
-#include <cmath>
-
 #include "games/gridsearch/ambrelo/animal_pictures.h"
 #include "games/gridsearch/grid_core/grid_core.h"
 
@@ -59,8 +57,12 @@ void paintRam(Canvas& c) {
 void paintAdvert(Canvas& c) {
     const double w = c.width(), h = c.height();
     c.verticalGradient(0, 0, c.width(), c.height(), rgb(10, 20, 70), rgb(60, 40, 130));
+    unsigned scatter = 12345;  // a fixed sprinkle of stars
     for (int i = 0; i < 60; ++i) {
-        const double x = std::fmod(i * 97.3, 1.0 * c.width()), y = std::fmod(i * 53.9, h * 0.7);
+        scatter = scatter * 1103515245u + 12345u;
+        const double x = (scatter >> 8) % 1000 / 1000.0 * w;
+        scatter = scatter * 1103515245u + 12345u;
+        const double y = (scatter >> 8) % 1000 / 1000.0 * h * 0.65;
         c.fillEllipse(x, y, 1.5, 1.5, rgb(255, 255, 220));
     }
     c.fillEllipse(w * 0.80, h * 0.20, w * 0.09, w * 0.09, rgb(240, 150, 60));
