@@ -62,6 +62,12 @@ void desactive(frame::Form& form, std::string_view timer) {
     for (const auto& name : cellNames()) form[name].setEnabled(false);
 }
 
+void restyle(frame::Control& label, int left, int top, int width, int height, double fontSize, std::uint32_t foreColor) {
+    label.at(left, top, width, height);
+    label.fontSize = fontSize;
+    label.foreColor = foreColor;
+}
+
 void countOne(frame::Control& textBox) { textBox.text = frame::numberText(frame::numberOf(textBox.text) + 1); }
 
 }  // namespace games::gridsearch

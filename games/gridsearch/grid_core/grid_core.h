@@ -66,6 +66,9 @@ void desactive(frame::Form& form, std::string_view timer);
 // code and any other count leave the label as it was.
 void niv(frame::Form& form, std::string_view count, const frame::numberWords::Words& breton);
 
+// A label moved, resized and recoloured by a new round.
+void restyle(frame::Control& label, int left, int top, int width, int height, double fontSize, std::uint32_t foreColor);
+
 // A counter held in a text box: its text read as a number, plus one, written
 // back as text.
 void countOne(frame::Control& textBox);

@@ -97,3 +97,22 @@ e2e_case_ambrelo_pause_and_credits() {
         -format '%[fx:round(mean*w*h)]' info:)" -gt 500 ] || fail "no thanks on the credits screen"
     e2e_expect_running
 }
+
+# Ferosal from the menu's second page: borderless, the green box beside the
+# grid, a carrot found by real clicks, and "Kuitaad" ends it.
+e2e_case_ferosal_from_the_menu() {
+    e2e_start_program program/Halvarin
+    e2e_click 360 64                      # "Kelc'hiad 2"
+    e2e_click 60 104                      # its first label
+    e2e_expect_started program/Ferosal
+    E2E_PID=$(started_pid program/Ferosal)
+    e2e_expect_window 640x480
+    e2e_expect_picture
+    local shot="$work/ferosal.png"
+    e2e_screenshot "$shot"
+    [ "$(grid_pixel "$shot" 530 160)" = C0FFC0 ] || fail "no light-green box beside the grid"
+    grid_find_a_carrot 264 108 360 156 296 108   # Label8, Label19, Label7
+    e2e_click 580 410                     # "Kuitaad"
+    for _ in $(seq 30); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 "$E2E_PID" 2>/dev/null || fail "Ferosal still runs after \"Kuitaad\""
+}
