@@ -123,6 +123,20 @@ TEST(AmbreloEditions, BretonAndPiedmonteseEntriesStartANewRound) {
     }
 }
 
+TEST(AmbreloEditions, PauseScreenSpeaksTheCurrentLanguage) {
+    frame::testing::Driver d{ambreloOf(kVastreliEdition)};
+    d.menu("F_Fiskal");
+    EXPECT_EQ(d.caption("N_Newez"), "U&itgang");
+    EXPECT_EQ(d.caption("Label41").rfind("Help ? Telefoon : ", 0), 0u);
+    EXPECT_EQ(d.caption("Label42").rfind("Vraag in dezelfde reeks", 0), 0u);
+    d.menu("N_Newez");
+    d.menu("Y_Brezhoneg");
+    d.menu("F_Fiskal");
+    EXPECT_EQ(d.caption("N_Newez"), "E&svoe");
+    EXPECT_EQ(d.caption("Label41").rfind("Sikour ? Pellgomz : ", 0), 0u);
+    EXPECT_EQ(d.caption("Label42").rfind("Goulennit", 0), 0u);
+}
+
 TEST(AmbreloEditions, LanguageChangeAfterAWinKeepsTheEndText) {
     frame::testing::Driver d{ambreloOf(kVastreliEdition)};
     d.random({0.15f});

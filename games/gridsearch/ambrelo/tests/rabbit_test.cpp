@@ -49,5 +49,12 @@ TEST_F(AmbreloTest, RabbitStopsAtTheWinAndTheRamsNameStays) {
     EXPECT_EQ(caption("Label36"), "Ar maout");
 }
 
+TEST_F(AmbreloTest, RamsNameStaysUnseenAfterALapEnd) {
+    d.advance(9200);  // the lap end hides the name label
+    find(4);
+    EXPECT_EQ(caption("Label36"), "Ar maout");
+    EXPECT_FALSE(d.visible("Label36"));
+}
+
 }  // namespace
 }  // namespace games::ambrelo

@@ -34,6 +34,8 @@ TEST_F(FerosalTest, StartsInScenarioOneBehindTheGreenBox) {
         EXPECT_FALSE(d.visible(hidden)) << hidden;
     EXPECT_TRUE(d["Timer1"].enabled());
     for (const auto& cell : cellNames()) EXPECT_EQ(caption(cell), cell == "Label6" || cell == "Label7" || cell == "Label8" || cell == "Label9" ? "1" : "0");
+    d.click("Image18");  // the start's own round already set scenario 1
+    EXPECT_EQ(d.lastSound(), "113");
 }
 
 TEST_F(FerosalTest, TopRowRunsLabel8Label7Label6) {
