@@ -5,9 +5,9 @@
 namespace games {
 
 namespace {
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kYellow = 0xFFFF;
-constexpr std::uint32_t kCyan = 0xFFFF00;
+using gridsearch::kCyan;
+using gridsearch::kWhite;
+using gridsearch::kYellow;
 
 // The miss code of each cell, in label order: 2 to 9 round and round, but
 // `Label29` gives 6 and `Label31` 9.

@@ -8,6 +8,7 @@
 // entry their menu shows besides Breton.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 

@@ -9,6 +9,11 @@
 namespace games {
 
 namespace {
+using gridsearch::kCyan;
+using gridsearch::kGreen;
+using gridsearch::kTeal;
+using gridsearch::kWhite;
+using gridsearch::kYellow;
 
 using frame::Control;
 using frame::image;
@@ -16,12 +21,7 @@ using frame::label;
 using frame::menu;
 using frame::Picture;
 
-constexpr std::uint32_t kTeal = 0x808000;
-constexpr std::uint32_t kCyan = 0xFFFF00;
 constexpr std::uint32_t kPaleYellow = 0xC0FFFF;
-constexpr std::uint32_t kYellow = 0xFFFF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kGreen = 0xFF00;
 
 void addMenus(std::vector<Control>& c) {
     c.push_back(menu("F_Fichennaoueg", "&Fichennaoueg"));

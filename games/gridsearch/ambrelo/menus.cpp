@@ -1,13 +1,14 @@
 // The menu bar: new round, quit, sound on and off, the language entries, and
 // the pause and credits screens, which end the round they interrupt.
+#include "games/gridsearch/grid_core/grid_core.h"
 #include "games/gridsearch/ambrelo/ambrelo.h"
 
 namespace games {
 
 namespace {
-constexpr std::uint32_t kTeal = 0x808000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kGreen = 0xFF00;
+using gridsearch::kGreen;
+using gridsearch::kTeal;
+using gridsearch::kWhite;
 
 // Each language entry: its code, the message some entries add after 31 or
 // after 49, and whether it starts a new round.

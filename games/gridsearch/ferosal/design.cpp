@@ -7,18 +7,18 @@
 namespace games {
 
 namespace {
+using gridsearch::kGreen;
+using gridsearch::kTeal;
+using gridsearch::kWhite;
+using gridsearch::kYellow;
 
 using frame::Control;
 using frame::image;
 using frame::label;
 using frame::Picture;
 
-constexpr std::uint32_t kTeal = 0x808000;
-constexpr std::uint32_t kGreen = 0xFF00;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kRed = 0xFF;
-constexpr std::uint32_t kYellow = 0xFFFF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // Ferosal's top row runs `Label8`, `Label7`, `Label6`, then on in label order.
 const gridsearch::GridRows kRows{{{"Label8", "Label7", "Label6", "Label9", "Label10"},

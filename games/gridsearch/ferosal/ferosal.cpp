@@ -5,12 +5,12 @@
 namespace games {
 
 namespace {
+using gridsearch::kCyan;
+using gridsearch::kGreen;
+using gridsearch::kWhite;
+using gridsearch::kYellow;
 constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kGreen = 0xFF00;
 constexpr std::uint32_t kButtonFace = 0x8000000F;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kCyan = 0xFFFF00;
-constexpr std::uint32_t kYellow = 0xFFFF;
 
 std::string buttonOf(int scenario) { return "Label" + std::to_string(42 + scenario); }
 

@@ -21,6 +21,9 @@
 
 namespace games::gridsearch {
 
+// Colours as the windows write them, &HBBGGRR.
+constexpr std::uint32_t kTeal = 0x808000;
+constexpr std::uint32_t kCyan = 0xFFFF00;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGreen = 0xFF00;
 constexpr std::uint32_t kGrey = 0x808080;
