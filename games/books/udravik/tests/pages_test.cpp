@@ -2,6 +2,8 @@
 // end rows, the pairs without a row, and the sound and language gates.
 #include "udravik_fixture.h"
 
+#include <set>
+
 #include "games/books/book_texts/book_texts.h"
 
 namespace games::udravik::testing {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,12 +35,6 @@ struct UdravikTest : ::testing::Test {
 
     void clickTimes(const char* control, int times) {
         for (int i = 0; i < times; ++i) d.click(control);
-    }
-    // The message keys asked since `mark` in the message log.
-    std::vector<std::string> messagesSince(std::size_t mark) {
-        std::vector<std::string> out;
-        for (std::size_t i = mark; i < d.log().messages.size(); ++i) out.push_back(d.log().messages[i].number);
-        return out;
     }
 };
 

@@ -47,11 +47,6 @@ struct ZoravekTest : ::testing::Test {
         for (int i = 0; i < times; ++i) d.click(control);
     }
     std::size_t messageMark() const { return d.log().messages.size(); }
-    std::vector<std::string> messagesSince(std::size_t mark) const {
-        std::vector<std::string> out;
-        for (std::size_t i = mark; i < d.log().messages.size(); ++i) out.push_back(d.log().messages[i].number);
-        return out;
-    }
     // The text key asked last, which names the page on screen.
     std::string lastText() const { return d.log().messages.empty() ? std::string{} : d.log().messages.back().number; }
     std::string lastPagePicture() { return d.lastPicture("Image7"); }
