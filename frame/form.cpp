@@ -341,7 +341,7 @@ void Form::loadPicture(std::string_view target, std::string_view path) {
             picture.source = std::string(path);
         }
     }
-    if (recorder_) recorder_->pictures.push_back({std::string(target), std::string(path), found});
+    if (recorder_) recorder_->record(PictureRecord{std::string(target), std::string(path), found});
     if (target == window_.name) {
         ++generation_;
         window_.picture = std::move(picture);
@@ -357,18 +357,18 @@ void Form::playSound(std::string_view path, std::string_view number) {
     // other form throw.
     std::error_code ec;
     const bool playable = file && std::filesystem::is_regular_file(*file, ec);
-    if (recorder_) recorder_->sounds.push_back({std::string(number), std::string(path), playable});
+    if (recorder_) recorder_->record(SoundRecord{std::string(number), std::string(path), playable});
     platform_.playSound(file);
 }
 
 std::optional<long> Form::startProgram(std::string_view name) {
     auto pid = platform_.startProgram(std::string(name));
-    if (recorder_) recorder_->starts.push_back({std::string(name), pid.has_value()});
+    if (recorder_) recorder_->record(StartRecord{std::string(name), pid.has_value()});
     return pid;
 }
 
 void Form::switchDisplay(int width, int height) {
-    if (recorder_) recorder_->displays.push_back({width, height});
+    if (recorder_) recorder_->record(DisplayRecord{width, height});
     platform_.switchDisplay(width, height);
 }
 

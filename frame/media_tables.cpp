@@ -61,7 +61,7 @@ void MessageTable::show(Form& form, const Key& number, std::string_view language
         if (!matches(match_, message.number, number)) continue;
         for (const auto& [code, assignments] : message.texts) {
             if (code != language) continue;
-            if (form.recorder()) form.recorder()->messages.push_back({number.text, std::string(language)});
+            if (form.recorder()) form.recorder()->record(MessageRecord{number.text, std::string(language)});
             for (const auto& a : assignments) assign(form, a);
             return;
         }

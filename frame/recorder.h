@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace frame {
@@ -34,12 +35,23 @@ struct DisplayRecord {
     int height = 0;
 };
 
+enum class Request { Sound, Picture, Message, Start, Display };
+
 struct Recorder {
     std::vector<SoundRecord> sounds;
     std::vector<PictureRecord> pictures;
     std::vector<MessageRecord> messages;
     std::vector<StartRecord> starts;
     std::vector<DisplayRecord> displays;
+    // Which log each request went to, in the order the program made them, so
+    // a test can tell whether a text came before a picture or a sound.
+    std::vector<Request> order;
+
+    void record(SoundRecord r) { sounds.push_back(std::move(r)); order.push_back(Request::Sound); }
+    void record(PictureRecord r) { pictures.push_back(std::move(r)); order.push_back(Request::Picture); }
+    void record(MessageRecord r) { messages.push_back(std::move(r)); order.push_back(Request::Message); }
+    void record(StartRecord r) { starts.push_back(std::move(r)); order.push_back(Request::Start); }
+    void record(DisplayRecord r) { displays.push_back(r); order.push_back(Request::Display); }
 };
 
 }  // namespace frame

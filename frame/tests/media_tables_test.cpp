@@ -116,5 +116,20 @@ TEST(MessageTableCase, LanguageTextsEmptyTextsAndMissingEntries) {
     EXPECT_EQ(f.form.window().caption, "Titl");
 }
 
+// The separate logs say what was asked; the order log says in which order
+// across them, which is what a listener hears and sees.
+TEST(RecorderCase, KeepsTheOrderOfRequestsAcrossTheLogs) {
+    const MessageTable messages({{"1", {{"1", {{"Say", "Demat"}}}}}});
+    const PictureTable pictures(Match::AsText, {{"1", "Pic", "skeudenn\\a.jpg"}});
+    LoggedForm f(window());
+    Recorder rec;
+    f.form.setRecorder(&rec);
+    pictures.load(f.form, "1");
+    messages.show(f.form, "1", "1");
+    sounds.play(f.form, "7");
+    messages.show(f.form, "9", "1");  // no entry: nothing asked
+    EXPECT_EQ(rec.order, (std::vector<Request>{Request::Picture, Request::Message, Request::Sound}));
+}
+
 }  // namespace
 }  // namespace frame::test

@@ -129,7 +129,7 @@ TEST(AmbreloRandomInput, MenusAndClicksKeepTheCountersInRange) {
             frame::testing::Driver d{testing::ambreloOf(edition)};
             std::mt19937 rng(seed);
             for (int round = 0; round < 40; ++round) {
-                frame::testing::randomInput(d.form(), seed * 100 + round, 25);
+                for (int event = 0; event < 25 && !d.ended(); ++event) frame::testing::randomEvent(d.form(), rng);
                 const int pick = std::uniform_int_distribution<int>(0, static_cast<int>(entries.size()) + 1)(rng);
                 if (pick < static_cast<int>(entries.size()))
                     d.menu(entries[pick]);
