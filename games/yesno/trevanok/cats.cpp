@@ -3,6 +3,8 @@
 // toy mouse of the win screen.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "games/yesno/trevanok/painting.h"
 
@@ -10,6 +12,7 @@ namespace games::trevanok {
 
 using frame::art::Argb;
 using frame::art::Canvas;
+using frame::art::PointF;
 using frame::art::rgb;
 
 namespace {
@@ -23,11 +26,17 @@ void furEllipse(Canvas& c, double cx, double cy, double rx, double ry) {
     c.fillEllipse(cx, cy, rx, ry, kFur);
 }
 
+// A thick white stroke with a grey edge along a line of points.
+void furStroke(Canvas& c, const std::vector<PointF>& points, double width) {
+    for (const auto& [colour, thickness] : {std::pair{kOutline, width + 3}, std::pair{kFur, width}})
+        for (std::size_t i = 1; i < points.size(); ++i)
+            c.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, thickness, colour);
+}
+
 // A white cat seen from the side with its head lowered to the left.
 void paintKitten(Canvas& c, double x, double y) {
     furEllipse(c, x + 40, y + 10, 38, 24);
-    c.line(x + 74, y + 4, x + 96, y - 30, 9, kOutline);
-    c.line(x + 74, y + 4, x + 96, y - 30, 6, kFur);
+    furStroke(c, {{x + 74, y + 4}, {x + 96, y - 30}}, 6);
     for (double leg : {x + 12, x + 28, x + 56, x + 68}) {
         c.fillRect(static_cast<int>(leg) - 1, static_cast<int>(y + 18), 10, 26, kOutline);
         c.fillRect(static_cast<int>(leg), static_cast<int>(y + 18), 8, 25, kFur);
@@ -82,8 +91,9 @@ void paintCatWithToy(Canvas& c) {
     c.fillEllipse(150, 176, 140, 34, rgb(200, 70, 80));
     // The cat lying on the rug, its tail curled in front.
     furEllipse(c, 150, 150, 80, 30);
-    c.ellipseOutline(232, 172, 26, 12, 8, kOutline);
-    c.ellipseOutline(232, 172, 26, 12, 5, kFur);
+    std::vector<PointF> tail;
+    for (double a = -0.6; a <= 3.0; a += 0.3) tail.push_back({200 + 34 * std::cos(a), 166 + 16 * std::sin(a)});
+    furStroke(c, tail, 6);
     for (double paw : {86.0, 112.0}) furEllipse(c, paw, 176, 14, 8);
     paintCatFace(c, 78, 118, 34);
     // The black toy mouse and its string tail.

@@ -18,32 +18,42 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// Ridges from far (pale) to near (dark), each with a band of mist at its foot.
+// A ridge's height at x: a few peaks of different widths, sharpened.
+double ridgeHeight(double x, double wave, double phase) {
+    const double broad = 1 - std::abs(std::sin(x * wave + phase));
+    const double narrow = 1 - std::abs(std::sin(x * wave * 2.7 + phase * 3));
+    const double swell = 0.5 + 0.5 * std::sin(x * wave * 0.45 + phase * 2);
+    return 0.5 * broad + 0.25 * narrow * narrow + 0.25 * swell;
+}
+
+// Ridges from far (pale) to near (dark), mist rising from the foot of each.
 void paintMountains(Canvas& c) {
-    c.verticalGradient(0, 0, c.width(), c.height(), rgb(196, 208, 222), rgb(232, 236, 240));
+    c.verticalGradient(0, 0, c.width(), c.height(), rgb(190, 204, 220), rgb(236, 238, 242));
     struct Ridge {
-        double base, height, wave;
+        double base, height, wave, phase;
         Argb colour;
     };
-    const Ridge ridges[] = {{230, 150, 0.011, rgb(150, 166, 188)},
-                            {300, 140, 0.017, rgb(112, 132, 160)},
-                            {370, 120, 0.023, rgb(74, 98, 122)},
-                            {440, 90, 0.031, rgb(42, 70, 72)}};
-    for (std::size_t i = 0; i < std::size(ridges); ++i) {
-        const Ridge& r = ridges[i];
+    const Ridge ridges[] = {{250, 170, 0.008, 0.4, rgb(150, 166, 188)},
+                            {320, 150, 0.012, 1.9, rgb(112, 132, 160)},
+                            {390, 130, 0.016, 0.9, rgb(76, 100, 124)},
+                            {460, 100, 0.021, 2.6, rgb(44, 72, 74)}};
+    for (const Ridge& r : ridges) {
         std::vector<frame::art::PointF> outline{{0, static_cast<double>(c.height())}};
-        for (int x = 0; x <= c.width(); x += 8) {
-            const double peak = std::abs(std::sin(x * r.wave + i * 1.7)) * 0.7 + std::sin(x * r.wave * 2.3 + i) * 0.3;
-            outline.push_back({static_cast<double>(x), r.base - r.height * peak});
-        }
+        for (int x = 0; x <= c.width(); x += 4)
+            outline.push_back({static_cast<double>(x), r.base - r.height * ridgeHeight(x, r.wave, r.phase)});
         outline.push_back({static_cast<double>(c.width()), static_cast<double>(c.height())});
         c.fillPolygon(outline, r.colour);
-        for (int band = 0; band < 6; ++band)
-            c.fillRect(0, static_cast<int>(r.base - 30 + band * 6), c.width(), 6, 0x30FFFFFF);
+        // Thickest at the ridge's foot, thinning above and below it.
+        constexpr int kAbove = 56, kBelow = 40;
+        for (int row = -kAbove; row < kBelow; ++row) {
+            const int thickness = row < 0 ? kAbove + row : kBelow - row;
+            const auto alpha = static_cast<Argb>(150 * thickness / kAbove);
+            c.fillRect(0, static_cast<int>(r.base) + row, c.width(), 1, (alpha << 24) | 0xF4F6F8);
+        }
     }
     // Dark firs on the nearest slope.
     for (int x = 20; x < c.width(); x += 46) {
-        const double foot = 470 - (x % 3) * 6;
+        const double foot = 476 - (x % 3) * 6;
         c.fillPolygon({{x - 10.0, foot}, {x + 10.0, foot}, {static_cast<double>(x), foot - 42}}, rgb(24, 48, 40));
     }
 }
