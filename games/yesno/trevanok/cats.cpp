@@ -48,9 +48,13 @@ void paintKitten(Canvas& c, double x, double y) {
 
 void paintCatFace(Canvas& c, double cx, double cy, double r) {
     for (int side : {-1, 1}) {
-        c.fillPolygon({{cx + side * r * 0.95, cy - r * 0.2}, {cx + side * r * 0.25, cy - r * 0.8}, {cx + side * r, cy - r * 1.35}},
+        c.fillPolygon({{cx + side * r * 0.95, cy - r * 0.2},
+                       {cx + side * r * 0.25, cy - r * 0.8},
+                       {cx + side * r, cy - r * 1.35}},
                       kOutline);
-        c.fillPolygon({{cx + side * r * 0.8, cy - r * 0.35}, {cx + side * r * 0.4, cy - r * 0.75}, {cx + side * r * 0.9, cy - r * 1.15}},
+        c.fillPolygon({{cx + side * r * 0.8, cy - r * 0.35},
+                       {cx + side * r * 0.4, cy - r * 0.75},
+                       {cx + side * r * 0.9, cy - r * 1.15}},
                       kPink);
     }
     furEllipse(c, cx, cy, r, r * 0.85);
@@ -59,8 +63,8 @@ void paintCatFace(Canvas& c, double cx, double cy, double r) {
         c.fillEllipse(ex, ey, r * 0.17, r * 0.2, rgb(90, 170, 70));
         c.fillEllipse(ex, ey, r * 0.06, r * 0.16, rgb(10, 10, 10));
         for (int whisker = -1; whisker <= 1; ++whisker)
-            c.line(cx + side * r * 0.2, cy + r * 0.3, cx + side * r * 1.2, cy + r * (0.22 + 0.14 * whisker), std::max(1.0, r / 30),
-                   rgb(120, 120, 130));
+            c.line(cx + side * r * 0.2, cy + r * 0.3, cx + side * r * 1.2, cy + r * (0.22 + 0.14 * whisker),
+                   std::max(1.0, r / 30), rgb(120, 120, 130));
     }
     c.fillPolygon({{cx - r * 0.12, cy + r * 0.15}, {cx + r * 0.12, cy + r * 0.15}, {cx, cy + r * 0.3}}, kPink);
     c.line(cx, cy + r * 0.3, cx - r * 0.15, cy + r * 0.45, std::max(1.0, r / 25), kOutline);
@@ -101,7 +105,8 @@ void paintCatWithToy(Canvas& c) {
     c.fillEllipse(40, 190, 18, 10, black);
     c.fillEllipse(26, 182, 6, 6, black);
     c.fillEllipse(24, 190, 1.5, 1.5, rgb(230, 230, 230));
-    for (int x = 58; x < 110; x += 6) c.line(x, 192 + 3 * std::sin(x * 0.3), x + 6, 192 + 3 * std::sin((x + 6) * 0.3), 1.5, black);
+    for (int x = 58; x < 110; x += 6)
+        c.line(x, 192 + 3 * std::sin(x * 0.3), x + 6, 192 + 3 * std::sin((x + 6) * 0.3), 1.5, black);
 }
 
 }  // namespace games::trevanok

@@ -19,7 +19,8 @@ const frame::SoundTable& sounds() {
             entries.push_back({std::to_string(object), soundFile(kFirstNameMessage + object)});
         // Object 20's mismatch question speaks the name of object 1.
         entries.push_back({"21", soundFile(kFirstNameMessage + 1)});
-        for (int number : {24, 25, 26, 28, 29, 72, 73, 74, 75}) entries.push_back({std::to_string(number), soundFile(number)});
+        for (int number : {24, 25, 26, 28, 29, 72, 73, 74, 75})
+            entries.push_back({std::to_string(number), soundFile(number)});
         // The try count from 0 to 21.
         for (int number = 76; number <= 97; ++number) entries.push_back({std::to_string(number), soundFile(number)});
         return frame::SoundTable(Match::AsNumber, std::move(entries));

@@ -83,8 +83,8 @@ void paintLoudspeaker(Canvas& c) {
         const double r = 6.0 * wave;
         for (int step = -5; step < 5; ++step) {
             const double a1 = step * 0.16, a2 = (step + 1) * 0.16;
-            c.line(38 + r * std::cos(a1), 25 + r * std::sin(a1) * 1.4, 38 + r * std::cos(a2), 25 + r * std::sin(a2) * 1.4,
-                   2.2, dark);
+            c.line(38 + r * std::cos(a1), 25 + r * std::sin(a1) * 1.4, 38 + r * std::cos(a2),
+                   25 + r * std::sin(a2) * 1.4, 2.2, dark);
         }
     }
 }
@@ -123,7 +123,9 @@ void paintBowl(Canvas& c, double cx, double rimY, double width, Argb colour) {
     for (int k = 0; k < 14; ++k)
         c.fillEllipse(cx - half * 0.7 + (k % 7) * half * 0.23, rimY - 3 - (k / 7) * 4 - std::sin(k) * 1.5, 4, 3,
                       k % 3 ? rgb(150, 90, 40) : rgb(110, 60, 25));
-    c.fillPolygon({{cx - half, rimY}, {cx + half, rimY}, {cx + half * 0.7, rimY + width * 0.55},
+    c.fillPolygon({{cx - half, rimY},
+                   {cx + half, rimY},
+                   {cx + half * 0.7, rimY + width * 0.55},
                    {cx - half * 0.7, rimY + width * 0.55}},
                   colour);
     c.fillRect(static_cast<int>(cx - half), static_cast<int>(rimY), static_cast<int>(width), 4, rgb(120, 170, 240));

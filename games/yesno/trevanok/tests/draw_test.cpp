@@ -19,7 +19,7 @@ TEST_F(Draw, ShowsTheObjectWithItsNameSpeaksANameAndKeepsTheAnswer) {
         const char* expected;
     };
     const Case cases[] = {
-        {{1, 20}, "s20.jpg", "ur pellgomzer", "21", "0"},   // object 1's name after object 20
+        {{1, 20}, "s20.jpg", "ur pellgomzer", "21", "0"},  // object 1's name after object 20
         {{20, 1}, "s1.jpg", "un tubad livaj", "1", "1"},
         {{19, 16}, "s16.jpg", "ur mil-tamm", "17", "0"},
         {{2, 11}, "s11.jpg", "perl", "11", "1"},
@@ -31,7 +31,8 @@ TEST_F(Draw, ShowsTheObjectWithItsNameSpeaksANameAndKeepsTheAnswer) {
         const auto pictures = d.pictureMark();
         script(kase.q);
         game().loto();
-        EXPECT_EQ(d.picturesSince(pictures, "Image15"), std::vector<std::string>{std::string("skeudenn\\skeu6\\") + kase.picture});
+        EXPECT_EQ(d.picturesSince(pictures, "Image15"),
+                  std::vector<std::string>{std::string("skeudenn\\skeu6\\") + kase.picture});
         EXPECT_EQ(caption("Label17"), kase.name);
         EXPECT_EQ(d.soundsSince(sounds), std::vector<std::string>{kase.spoken});
         EXPECT_EQ(caption("Label6"), kase.expected);

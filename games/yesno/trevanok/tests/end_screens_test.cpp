@@ -50,7 +50,8 @@ struct EndGame : Game {
     void expectNewGame() {
         for (const char* hidden : {"Image20", "Image21", "Image22", "Image23", "Image16", "Label27", "Label16"})
             EXPECT_FALSE(d.visible(hidden)) << hidden;
-        for (const char* shown : {"Image15", "Image24", "Image1", "Image14", "Image2"}) EXPECT_TRUE(d.visible(shown)) << shown;
+        for (const char* shown : {"Image15", "Image24", "Image1", "Image14", "Image2"})
+            EXPECT_TRUE(d.visible(shown)) << shown;
         EXPECT_FALSE(timerOn("Timer5"));
         EXPECT_FALSE(timerOn("Timer6"));
         EXPECT_EQ(d["Label17"].foreColor, kYellow);

@@ -33,7 +33,8 @@ TEST_F(GameFlow, TheStartPictureStartsAGameOnItsFirstQuestion) {
     start({2, 17});
     EXPECT_FALSE(d.visible("Image18"));
     EXPECT_FALSE(d.visible("Label12"));
-    for (const char* shown : {"Image24", "Image1", "Image2", "Image14", "Frame2", "Label21", "Label25", "Label26", "Image15"})
+    for (const char* shown :
+         {"Image24", "Image1", "Image2", "Image14", "Frame2", "Label21", "Label25", "Label26", "Image15"})
         EXPECT_TRUE(d.visible(shown)) << shown;
     EXPECT_EQ(caption("Label19"), "0");
     EXPECT_EQ(caption("Label20"), "Zero");
@@ -80,7 +81,8 @@ TEST_F(GameFlow, AnAnswerIsCountedJudgedAndClosesTheQuestion) {
         EXPECT_EQ(d.visible("Image16"), !kase.right);
         EXPECT_EQ(d.caption("niv_kont"), kase.right ? "1" : "0");
         // A wrong answer with no cheese empties no slot.
-        EXPECT_EQ(d.picturesSince(pictures, "Image4"), kase.right ? std::vector<std::string>{kCheese} : std::vector<std::string>{});
+        EXPECT_EQ(d.lastPicture("Image4"), kase.right ? kCheese : "");
+        EXPECT_EQ(d.picturesSince(pictures, "Image4").size(), kase.right ? 1u : 0u);
         EXPECT_EQ(d.caption("Label7"), "0");
         EXPECT_EQ(d.caption("Label9"), "1");
         EXPECT_EQ(d.caption("Label18"), "1");
@@ -128,7 +130,8 @@ TEST_F(GameFlow, AnAnswerWithNoQuestionOpenOnlyPlaysItsSound) {
 TEST_F(GameFlow, TheNextQuestionControlsDrawAfterAnAnswer) {
     const std::pair<const char*, std::function<void(Driver&)>> cases[] = {
         {"Image15", [](Driver& d) { d.click("Image15"); }},
-        {"Label16", [](Driver& d) {
+        {"Label16",
+         [](Driver& d) {
              d.advance(5400);  // the bar is first shown 5400 ms after a yes
              ASSERT_TRUE(d.visible("Label16"));
              d.click("Label16");
@@ -172,49 +175,43 @@ TEST_F(GameFlow, TheObjectPictureWhileAQuestionIsOpenOnlyRestartsTheDelayAndTheB
 TEST_F(GameFlow, TheLoudspeakerRepeatsTheNameSpokenForTheOpenQuestion) {
     struct Case {
         const char* name;
-        std::function<void(Game&)> reach;
+        Question q;
+        bool answered;
         const char* replayed;  // empty: silent
     };
     const Case cases[] = {
-        {"object 17 named", [](Game& t) { t.start({2, 17}); }, "17"},
-        {"object 16 with 17's name", [](Game& t) { t.start({19, 16}); }, "17"},
-        {"object 20 with object 1's name", [](Game& t) { t.start({1, 20}); }, ""},
-        {"after the answer", [](Game& t) {
-             t.start({2, 17});
-             t.answerRight();
-         }, ""},
+        {"object 17 named", {2, 17}, false, "17"},
+        {"object 16 with 17's name", {19, 16}, false, "17"},
+        {"object 20 with object 1's name", {1, 20}, false, ""},
+        {"after the answer", {2, 17}, true, ""},
     };
     for (const auto& kase : cases) {
         SCOPED_TRACE(kase.name);
         Game t;
-        kase.reach(t);
+        t.start(kase.q);
+        if (kase.answered) t.answerRight();
         const auto mark = t.d.soundMark();
         t.d.click("Image24");
-        EXPECT_EQ(t.d.soundsSince(mark), *kase.replayed ? std::vector<std::string>{kase.replayed} : std::vector<std::string>{});
+        EXPECT_EQ(t.d.soundsSince(mark), soundsOf(kase.replayed));
     }
 }
 
 TEST_F(GameFlow, KuitaadPlaysItsSoundAndEndsOnEveryScreen) {
-    const std::pair<const char*, std::function<void(Game&)>> screens[] = {
-        {"start", [](Game&) {}},
-        {"question", [](Game& t) { t.start(); }},
-        {"answered", [](Game& t) {
-             t.start();
-             t.answerWrong();
-         }},
-        {"won", [](Game& t) {
-             t.start();
-             t.tries(5, true);
-         }},
-        {"lost", [](Game& t) {
-             t.start();
-             t.tries(20, false);
-         }},
+    struct Screen {
+        const char* name;
+        bool started;
+        int right, wrong;  // answers given
     };
-    for (const auto& [name, reach] : screens) {
-        SCOPED_TRACE(name);
+    const Screen screens[] = {
+        {"start", false, 0, 0}, {"question", true, 0, 0}, {"answered", true, 0, 1},
+        {"won", true, 5, 0},    {"lost", true, 0, 20},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
         Game t;
-        reach(t);
+        if (screen.started) t.start();
+        t.tries(screen.right, true);
+        t.tries(screen.wrong, false);
         t.d.click("Label29");
         EXPECT_TRUE(t.d.ended());
         EXPECT_EQ(t.d.lastSound(), "74");

@@ -162,7 +162,7 @@ TEST_F(Tables, TheTryCountLabelsSayTheDigits) {
         d["Label20"].caption = "pemp";
         const auto mark = d.soundMark();
         d.click(kase.control);
-        EXPECT_EQ(d.soundsSince(mark), *kase.sound ? std::vector<std::string>{kase.sound} : std::vector<std::string>{});
+        EXPECT_EQ(d.soundsSince(mark), soundsOf(kase.sound));
         EXPECT_EQ(caption("Label20"), "pemp");
     }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/testing/driver.h"
 #include "games/yesno/trevanok/trevanok.h"
@@ -28,6 +29,11 @@ constexpr Question kMismatch{1, 3};
 
 inline constexpr const char* kSlots[] = {"Image4", "Image5", "Image6", "Image7", "Image8"};
 inline const std::string kCheese = "skeudenn\\skeu6\\skeudenn5.bmp";
+
+// What one step should have played: one sound, or nothing for "".
+inline std::vector<std::string> soundsOf(const char* sound) {
+    return *sound ? std::vector<std::string>{sound} : std::vector<std::string>{};
+}
 
 // A game on the driver, played by the tests.
 struct Game {
