@@ -74,14 +74,21 @@ const frame::MessageTable& messages() {
     return table;
 }
 
+// The object whose name a sound says; 0 for the other sounds.
+int spokenObject(const std::string& number) {
+    if (number == "21") return 1;
+    return frame::exactNumber(number, kObjects);
+}
+
 }  // namespace
 
-// A spoken object name is kept for the replay button.
+// The object whose name was spoken is kept for the replay button, so that
+// the replay says again what the pupil heard.
 void Trevanok::son(const frame::Key& number) {
     const auto* entry = sounds().find(number);
     if (!entry) return;
     sounds().play(form(), number);
-    if (frame::exactNumber(entry->number, kObjects)) c("Label28").caption = entry->number;
+    if (const int object = spokenObject(entry->number)) c("Label28").caption = std::to_string(object);
 }
 
 // An object's picture brings its written name with it.

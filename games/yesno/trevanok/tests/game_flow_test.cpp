@@ -182,7 +182,7 @@ TEST_F(GameFlow, TheLoudspeakerRepeatsTheNameSpokenForTheOpenQuestion) {
     const Case cases[] = {
         {"object 17 named", {2, 17}, false, "17"},
         {"object 16 with 17's name", {19, 16}, false, "17"},
-        {"object 20 with object 1's name", {1, 20}, false, ""},
+        {"object 20 with object 1's name", {1, 20}, false, "1"},
         {"after the answer", {2, 17}, true, ""},
     };
     for (const auto& kase : cases) {

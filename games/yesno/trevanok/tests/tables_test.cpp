@@ -7,6 +7,7 @@ namespace {
 
 using Tables = TrevanokTest;
 
+// Sound 21 says object 1's name again, and is kept as object 1.
 TEST_F(Tables, SoundsPlayTheirFilesAndObjectNamesAreKeptForTheReplay) {
     struct Case {
         frame::Key number;
@@ -15,7 +16,7 @@ TEST_F(Tables, SoundsPlayTheirFilesAndObjectNamesAreKeptForTheReplay) {
     };
     const Case cases[] = {
         {"1", "son50.wav", "1"},  {"20", "son69.wav", "20"}, {7, "son56.wav", "7"},  {"7", "son56.wav", "7"},
-        {"21", "son50.wav", "-"}, {"24", "son24.wav", "-"},  {"29", "son29.wav", "-"}, {"75", "son75.wav", "-"},
+        {"21", "son50.wav", "1"}, {"24", "son24.wav", "-"},  {"29", "son29.wav", "-"}, {"75", "son75.wav", "-"},
         {"76", "son76.wav", "-"}, {"96", "son96.wav", "-"},  {"97", "son97.wav", "-"}, {"0", "", "-"},
         {"22", "", "-"},          {"34", "", "-"},           {"50", "", "-"},          {"71", "", "-"},
         {"99", "", "-"},
