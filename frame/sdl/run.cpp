@@ -33,15 +33,16 @@ private:
     Uint64 origin_;
 };
 
-// Sleeps until the next input event, the next due timer or the screen's
-// next wake-up (a tool tip), whichever comes first; an idle program uses no
-// processor time at all.
-bool waitForEvent(Form& form, Screen& screen, const Clock& clock, SDL_Event& event) {
+// Sleeps until the next input event, the next due timer, the screen's next
+// wake-up (a tool tip) or the closing of a silent audio device, whichever
+// comes first; an idle program uses no processor time at all.
+bool waitForEvent(Form& form, Screen& screen, const Speaker& speaker, const Clock& clock, SDL_Event& event) {
     std::optional<Uint64> wake = screen.wakeAt();
-    if (auto due = form.nextDue()) {
-        const Uint64 timer = clock.ticksAt(*due);
-        wake = wake ? std::min(*wake, timer) : timer;
-    }
+    const auto sooner = [&wake](std::optional<Uint64> at) {
+        if (at) wake = wake ? std::min(*wake, *at) : *at;
+    };
+    if (const auto due = form.nextDue()) sooner(clock.ticksAt(*due));
+    sooner(speaker.closeAt());
     if (!wake) return SDL_WaitEvent(&event) == 1;
     const Uint64 now = SDL_GetTicks64();
     const int timeout = *wake > now ? static_cast<int>(std::min<Uint64>(*wake - now, 1u << 30)) : 0;
@@ -97,6 +98,7 @@ int runProgram(const ProgramFactory& make) {
     pictures.setShownFiles([&form] { return filesShown(form); });
 
     form.advanceTo(clock.now(), true);
+    speaker.hold();
     form.load();
     if (form.ended()) return 0;
 
@@ -117,12 +119,14 @@ int runProgram(const ProgramFactory& make) {
     }
     screen.applyDisplayRequest();
     screen.show();
+    speaker.release();
 
     while (!form.ended()) {
         SDL_Event event;
-        const bool got = waitForEvent(form, screen, clock, event);
+        const bool got = waitForEvent(form, screen, speaker, clock, event);
         form.advanceTo(clock.now(), true);
         screen.tick(SDL_GetTicks64());
+        speaker.closeIfQuiet(SDL_GetTicks64());
         if (got) {
             do {
                 if (event.type == SDL_QUIT) return 0;

@@ -61,5 +61,39 @@ TEST(Speaker, WithoutAudioOutputItStaysSilentAndSaysSoOnce) {
     EXPECT_EQ(said.find("no audio output", first + 1), std::string::npos) << said;
 }
 
+// An open device runs a thread of its own: it closes once the last sound
+// has ended and some silence passed, and the next sound opens it again.
+TEST(Speaker, TheDeviceClosesAfterSilenceAndReopensForTheNextSound) {
+    AudioDriver driver("dummy");
+    Speaker speaker;
+    EXPECT_FALSE(speaker.closeAt());
+    speaker.play(std::nullopt);
+    ASSERT_TRUE(speaker.isOpen());
+    const Uint64 due = *speaker.closeAt();
+    EXPECT_GT(due, SDL_GetTicks64() + 1000);  // the beep's length and then seconds of silence
+    SDL_Delay(400);                            // the beep has ended
+    speaker.closeIfQuiet(due - 1);
+    EXPECT_TRUE(speaker.isOpen());
+    speaker.closeIfQuiet(due);
+    EXPECT_FALSE(speaker.isOpen());
+    EXPECT_FALSE(speaker.closeAt());
+    speaker.play(std::nullopt);
+    EXPECT_TRUE(speaker.isOpen());
+}
+
+// Sounds asked for before the first frame wait for it; the last one plays.
+TEST(Speaker, AHeldSpeakerPlaysOnlyTheLastRequestOnRelease) {
+    AudioDriver driver("dummy");
+    Speaker speaker;
+    speaker.hold();
+    speaker.play(std::nullopt);
+    speaker.play(std::nullopt);
+    EXPECT_FALSE(speaker.isOpen());
+    speaker.release();
+    EXPECT_TRUE(speaker.isOpen());
+    speaker.release();  // nothing left to play
+    EXPECT_TRUE(speaker.isOpen());
+}
+
 }  // namespace
 }  // namespace frame::sdl
