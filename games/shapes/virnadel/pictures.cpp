@@ -211,8 +211,14 @@ void paintPlayAgain(Canvas& c) {
         const double a = kPi * (0.2 + 1.5 * i / 26.0), b = kPi * (0.2 + 1.5 * (i + 1) / 26.0);
         c.line(w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r, w / 2 + std::cos(b) * r, h / 2 + std::sin(b) * r, w * 0.08, kWhiteEye);
     }
+    // The head points along the circle at the arc's end.
     const double end = kPi * 1.7, ex = w / 2 + std::cos(end) * r, ey = h / 2 + std::sin(end) * r;
-    c.fillPolygon({{ex - w * 0.12, ey - h * 0.04}, {ex + w * 0.10, ey - h * 0.06}, {ex + w * 0.02, ey + h * 0.14}}, kWhiteEye);
+    const PointF along{-std::sin(end), std::cos(end)}, across{std::cos(end), std::sin(end)};
+    const double size = w * 0.13;
+    c.fillPolygon({{ex + across.x * size, ey + across.y * size},
+                   {ex - across.x * size, ey - across.y * size},
+                   {ex + along.x * size * 1.3, ey + along.y * size * 1.3}},
+                  kWhiteEye);
 }
 
 }  // namespace
