@@ -12,8 +12,12 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- the virtual display ----
+# -noreset: by default the server resets whenever its last client leaves and
+# closes every connection still being set up, so a program started just as
+# the previous one was stopped lost its display (and SDL then ran it on its
+# off-screen driver, alive but without a window).
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
@@ -42,16 +46,11 @@ e2e_stop_all() {
 
 # Starts a program of the suite copy from the copy's root and waits for its window.
 e2e_start_program() {
-    local exe=$1 attempt
-    for attempt in 1 2; do
-        (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
-        E2E_PID=$!
-        E2E_PIDS+=("$E2E_PID")
-        e2e_wait_window "$E2E_PID" && return 0
-        echo "  $exe: no window appeared (start $attempt): $(cat "$work/$(basename "$exe").log")" >&2
-        kill "$E2E_PID" 2>/dev/null || true
-    done
-    fail "$exe: no window appeared"
+    local exe=$1
+    (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+    e2e_wait_window "$E2E_PID" || fail "$exe: no window appeared: $(cat "$work/$(basename "$exe").log")"
 }
 
 e2e_wait_window() {
@@ -66,6 +65,7 @@ e2e_wait_window() {
     # Still running but no window: say where it stands.
     echo "  process $pid still runs without a window" >&2
     command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^(#|Thread)" >&2
+    echo "  windows on the display: $(xwininfo -root -children 2>/dev/null | grep -cE '^ +0x')" >&2
     xwininfo -root -children 2>/dev/null | grep -E '^ +0x' | while read -r id _; do
         echo "    $id $(xprop -id "$id" _NET_WM_PID WM_STATE 2>/dev/null | tr '\n' ' ') $(xwininfo -id "$id" | grep -E 'Map State|Width|Height' | tr -s ' \n' ' ')" >&2
     done
