@@ -14,6 +14,7 @@
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"
 #include "frame/sdl/speaker.h"
+#include "frame/sdl/startup_notice.h"
 
 namespace frame::sdl {
 
@@ -62,7 +63,14 @@ void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
     }
 }
 
-int runProgram(const ProgramFactory& make) {
+// Shows the window (in front, when this program was started by another) and
+// lets the programs that this one starts come up in front of it in turn.
+void showWindow(Screen& screen, SdlPlatform& platform, const StartupHandOver& startup) {
+    platform.setUserTimeSource([&screen] { return screen.lastUserTime(); });
+    screen.show(startup);
+}
+
+int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
     PictureStore pictures;
     Speaker speaker;
     FontBook fonts;
@@ -91,7 +99,7 @@ int runProgram(const ProgramFactory& make) {
         return 1;
     }
     screen.applyDisplayRequest();
-    screen.show();
+    showWindow(screen, platform, startup);
 
     while (!form.ended()) {
         SDL_Event event;
@@ -115,6 +123,7 @@ int runProgram(const ProgramFactory& make) {
 }  // namespace
 
 int run(const ProgramFactory& make) {
+    const StartupHandOver startup = StartupHandOver::fromEnvironment();
     // The window surface must stay a plain shared-memory image: left to
     // itself SDL backs it with a GL texture, which loads the whole GL stack.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -127,7 +136,7 @@ int run(const ProgramFactory& make) {
     if (TTF_Init() != 0) std::cerr << "text cannot be drawn: " << TTF_GetError() << '\n';
     int status = 1;
     try {
-        status = runProgram(make);
+        status = runProgram(make, startup);
     } catch (const std::exception& error) {
         std::cerr << "the program stopped on an error: " << error.what() << '\n';
     }
