@@ -42,6 +42,46 @@ e2e_stop_all() {
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     E2E_PIDS=()
+    if [ -n "$E2E_WM_PID" ]; then
+        kill "$E2E_WM_PID" 2>/dev/null || true
+        wait "$E2E_WM_PID" 2>/dev/null || true
+        E2E_WM_PID=
+    fi
+}
+
+# ---- a window manager ----
+# e2e_window_manager <openbox|metacity>: runs that window manager on the
+# display, with its default settings, until the case ends; returns once it
+# manages windows.
+E2E_WM_PID=
+e2e_window_manager() {
+    local wm=$1 check
+    mkdir -p "$work/wm-config"
+    XDG_CONFIG_HOME="$work/wm-config" "$wm" --sm-disable >"$work/$wm.log" 2>&1 &
+    E2E_WM_PID=$!
+    for _ in $(seq 100); do
+        # A window manager that ended earlier leaves its root property behind:
+        # the window it names must exist and name itself.
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+        [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check" && return 0
+        sleep 0.1
+    done
+    fail "$wm did not start: $(cat "$work/$wm.log")"
+}
+
+# The window last waited for ($E2E_WINDOW) is the window manager's active
+# window, the top of its stacking order and holds the keyboard focus.
+e2e_expect_in_front() {
+    local active top focus
+    for _ in $(seq 30); do
+        active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n1 || true)
+        top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tail -n1 || true)
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$((${active:-0}))" = "$E2E_WINDOW" ] && [ "$((${top:-0}))" = "$E2E_WINDOW" ] && [ "$focus" = "$E2E_WINDOW" ] &&
+            return 0
+        sleep 0.1
+    done
+    fail "window $(printf '0x%x' "$E2E_WINDOW") not in front: active ${active:-none}, top ${top:-none}, focus $(printf '0x%x' "${focus:-0}")"
 }
 
 # Starts a program of the suite copy from the copy's root and waits for its window.
