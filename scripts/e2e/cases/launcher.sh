@@ -109,6 +109,16 @@ start_chain_in_front() {
 e2e_case_start_chain_in_front_under_openbox() { start_chain_in_front openbox; }
 e2e_case_start_chain_in_front_under_metacity() { start_chain_in_front metacity; }
 
+# A maximised program started from the menu (the read-me) comes up in front too.
+e2e_case_read_me_in_front_under_openbox() {
+    e2e_window_manager openbox
+    e2e_start_program program/Halvarin
+    e2e_click 60 384                       # "Lisez-moi"
+    e2e_expect_started program/Drovilan
+    e2e_expect_window screen
+    e2e_expect_in_front
+}
+
 # Without Sondavi beside the menu, its label on page 2 starts nothing and
 # changes nothing on screen; the menu goes on.
 e2e_case_halvarin_without_sondavi() {
