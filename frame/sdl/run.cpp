@@ -16,6 +16,7 @@
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"
 #include "frame/sdl/speaker.h"
+#include "frame/sdl/startup_notice.h"
 
 namespace frame::sdl {
 
@@ -86,7 +87,15 @@ bool openDisplay(std::string& why) {
     return false;
 }
 
-int runProgram(const ProgramFactory& make) {
+
+// Shows the window (in front, when this program was started by another) and
+// lets the programs that this one starts come up in front of it in turn.
+void showWindow(Screen& screen, SdlPlatform& platform, const StartupHandOver& startup) {
+    platform.setUserTimeSource([&screen] { return screen.lastUserTime(); });
+    screen.show(startup);
+}
+
+int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
     PictureStore pictures;
     Speaker speaker;
     FontBook fonts;
@@ -118,7 +127,7 @@ int runProgram(const ProgramFactory& make) {
         return 1;
     }
     screen.applyDisplayRequest();
-    screen.show();
+    showWindow(screen, platform, startup);
     speaker.release();
 
     while (!form.ended()) {
@@ -144,6 +153,7 @@ int runProgram(const ProgramFactory& make) {
 }  // namespace
 
 int run(const ProgramFactory& make) {
+    const StartupHandOver startup = StartupHandOver::fromEnvironment();
     // The window surface must stay a plain shared-memory image: left to
     // itself SDL backs it with a GL texture, which loads the whole GL stack.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -156,7 +166,7 @@ int run(const ProgramFactory& make) {
     if (TTF_Init() != 0) std::cerr << "text cannot be drawn: " << TTF_GetError() << '\n';
     int status = 1;
     try {
-        status = runProgram(make);
+        status = runProgram(make, startup);
     } catch (const std::exception& error) {
         std::cerr << "the program stopped on an error: " << error.what() << '\n';
     }
