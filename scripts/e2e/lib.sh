@@ -177,7 +177,8 @@ e2e_expect_running() {
 started_pid() {
     local entry
     for entry in /proc/[0-9]*; do
-        [ "$(tr '\0' ' ' <"$entry/cmdline" 2>/dev/null)" = "$E2E_SUITE/$1 " ] && { echo "${entry#/proc/}"; return; }
+        # A process may end between the listing and the read: say nothing of it.
+        [ "$(tr '\0' ' ' 2>/dev/null <"$entry/cmdline")" = "$E2E_SUITE/$1 " ] && { echo "${entry#/proc/}"; return; }
     done
     return 0
 }
