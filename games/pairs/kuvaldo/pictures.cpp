@@ -17,9 +17,10 @@ using frame::art::rgb;
 constexpr double kHorizon = 230;
 
 void paintSkyAndSea(Canvas& c) {
-    c.verticalGradient(0, 0, c.width(), static_cast<int>(kHorizon), rgb(90, 160, 230), rgb(200, 230, 250));
-    c.fillEllipse(560, 60, 28, 28, rgb(255, 225, 90));
-    for (auto [x, y] : {std::pair{120.0, 50.0}, {330.0, 35.0}, {470.0, 95.0}}) {
+    // A deep sky at the top, where the victory texts are written.
+    c.verticalGradient(0, 0, c.width(), static_cast<int>(kHorizon), rgb(30, 70, 150), rgb(170, 210, 245));
+    c.fillEllipse(470, 140, 26, 26, rgb(255, 225, 90));
+    for (auto [x, y] : {std::pair{150.0, 178.0}, {330.0, 160.0}, {560.0, 185.0}}) {
         c.fillEllipse(x, y, 42, 14, rgb(255, 255, 255));
         c.fillEllipse(x + 22, y - 9, 26, 13, rgb(255, 255, 255));
     }
@@ -35,18 +36,18 @@ void paintSkyAndSea(Canvas& c) {
     }
 }
 
-// The stone quay along the bottom and the jetty with its lighthouse.
+// The stone quay along the bottom and the jetty with its lighthouse, left.
 void paintQuay(Canvas& c) {
     const Argb stone = rgb(150, 140, 125), joint = rgb(105, 95, 85);
     c.fillRect(0, 430, c.width(), 50, stone);
     for (int y = 430; y < c.height(); y += 12) c.line(0, y, c.width(), y, 1, joint);
     for (int x = 0; x < c.width(); x += 30) c.line(x, 430, x, c.height(), 1, joint);
-    c.fillRect(560, 250, 80, 180, stone);
-    for (int y = 250; y < 430; y += 12) c.line(560, y, c.width(), y, 1, joint);
-    c.fillRect(588, 150, 24, 100, rgb(250, 250, 250));
-    for (int band = 0; band < 3; ++band) c.fillRect(588, 165 + band * 30, 24, 12, rgb(210, 30, 30));
-    c.fillRect(584, 138, 32, 12, rgb(60, 60, 60));
-    c.fillPolygon({{582, 138}, {618, 138}, {600, 122}}, rgb(210, 30, 30));
+    c.fillRect(0, 290, 70, 140, stone);
+    for (int y = 290; y < 430; y += 12) c.line(0, y, 70, y, 1, joint);
+    c.fillRect(23, 200, 24, 90, rgb(250, 250, 250));
+    for (int band = 0; band < 3; ++band) c.fillRect(23, 212 + band * 27, 24, 11, rgb(210, 30, 30));
+    c.fillRect(19, 188, 32, 12, rgb(60, 60, 60));
+    c.fillPolygon({{17, 188}, {53, 188}, {35, 172}}, rgb(210, 30, 30));
     for (int post = 0; post < 6; ++post) c.fillRect(20 + post * 100, 418, 8, 16, rgb(90, 60, 35));
 }
 
@@ -64,7 +65,7 @@ void paintBoat(Canvas& c, double x, double waterline, double size, Argb hull, Ar
 }
 
 void paintGulls(Canvas& c) {
-    for (auto [x, y] : {std::pair{250.0, 110.0}, {285.0, 90.0}, {520.0, 150.0}}) {
+    for (auto [x, y] : {std::pair{250.0, 110.0}, {285.0, 90.0}, {420.0, 200.0}}) {
         c.line(x - 9, y - 4, x, y, 2, rgb(60, 60, 70));
         c.line(x, y, x + 9, y - 4, 2, rgb(60, 60, 70));
     }
@@ -72,7 +73,7 @@ void paintGulls(Canvas& c) {
 
 void paintHarbour(Canvas& c) {
     paintSkyAndSea(c);
-    paintBoat(c, 120, 300, 34, rgb(170, 40, 40), rgb(250, 245, 225));
+    paintBoat(c, 170, 320, 34, rgb(170, 40, 40), rgb(250, 245, 225));
     paintBoat(c, 330, 270, 22, rgb(30, 60, 130), rgb(245, 230, 190));
     paintBoat(c, 470, 360, 40, rgb(40, 110, 60), rgb(255, 250, 235));
     paintBoat(c, 240, 410, 30, rgb(200, 150, 40), rgb(235, 90, 60));
