@@ -73,6 +73,7 @@ int runProgram(const ProgramFactory& make) {
     Form& form = program->form();
 
     form.advanceTo(clock.now(), true);
+    speaker.hold();  // a start-up sound waits for the window
     form.load();
     if (form.ended()) return 0;
 
@@ -92,6 +93,7 @@ int runProgram(const ProgramFactory& make) {
     }
     screen.applyDisplayRequest();
     screen.show();
+    speaker.release();
 
     while (!form.ended()) {
         SDL_Event event;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include <SDL.h>
 
@@ -94,8 +95,17 @@ Mix_Chunk* Speaker::chunkFor(const std::optional<std::filesystem::path>& file) {
 }
 
 void Speaker::play(const std::optional<std::filesystem::path>& file) {
+    if (held_) {
+        pending_ = file;
+        return;
+    }
     if (!open()) return;
     if (Mix_Chunk* chunk = chunkFor(file)) Mix_PlayChannel(0, chunk, 0);
+}
+
+void Speaker::release() {
+    held_ = false;
+    if (pending_) play(*std::exchange(pending_, std::nullopt));
 }
 
 }  // namespace frame::sdl

@@ -22,6 +22,11 @@ public:
     ~Speaker();
 
     void play(const std::optional<std::filesystem::path>& file);
+    // Opening the audio device takes several milliseconds: while held, a
+    // sound is only remembered (the last one, as on the one channel), and
+    // release() opens the device and plays it, once the window is up.
+    void hold() { held_ = true; }
+    void release();
 
     // The built-in sound as a complete WAV file.
     static std::vector<std::uint8_t> defaultSoundWav();
@@ -31,6 +36,8 @@ private:
     Mix_Chunk* chunkFor(const std::optional<std::filesystem::path>& file);
 
     enum class State { Closed, Open, Unavailable } state_ = State::Closed;
+    bool held_ = false;
+    std::optional<std::optional<std::filesystem::path>> pending_;  // the sound asked for while held
     Mix_Chunk* beep_ = nullptr;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> reported_;

@@ -61,5 +61,28 @@ TEST(Speaker, WithoutAudioOutputItStaysSilentAndSaysSoOnce) {
     EXPECT_EQ(said.find("no audio output", first + 1), std::string::npos) << said;
 }
 
+TEST(Speaker, WhileHeldItOpensNothingAndReleasePlaysOnlyTheLastSoundAsked) {
+    AudioDriver driver("dummy");
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto cut = dir / "talvoren-held-first.wav", last = dir / "talvoren-held-last.wav";
+    std::ofstream(cut) << "not a sound";
+    std::ofstream(last) << "not a sound";
+    testing::internal::CaptureStderr();
+    {
+        Speaker speaker;
+        speaker.hold();
+        speaker.play(cut);
+        speaker.play(last);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        speaker.release();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(cut);
+    std::filesystem::remove(last);
+    EXPECT_EQ(said.find("talvoren-held-first.wav"), std::string::npos) << said;
+    EXPECT_NE(said.find("talvoren-held-last.wav"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace frame::sdl
