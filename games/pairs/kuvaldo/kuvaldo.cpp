@@ -9,8 +9,8 @@ using namespace kuvaldo;
 
 Kuvaldo::Kuvaldo(frame::Platform& platform) : Program(kuvaldoDesign(), platform) {
     onWindow(frame::Event::Load, [this] { Form_Load(); });
-    on("Label30", frame::Event::Click, [this] { choaz(1); });
-    on("Label31", frame::Event::Click, [this] { choaz(2); });
+    on("Label30", frame::Event::Click, [this] { chooseVariant(1); });
+    on("Label31", frame::Event::Click, [this] { chooseVariant(2); });
     on("Image3", frame::Event::Click, [this] { Image3_Click(); });
     on("Timer1", frame::Event::Timer, [this] { Timer1_Timer(); });
     on("Label29", frame::Event::Click, [this] {
@@ -22,9 +22,10 @@ Kuvaldo::Kuvaldo(frame::Platform& platform) : Program(kuvaldoDesign(), platform)
     on("Image4", frame::Event::Click, [this] { Image4_Click(); });
     on("Image17", frame::Event::Click, [this] { Image17_Click(); });
     on("Timer2", frame::Event::Timer, [this] { Timer2_Timer(); });
-    // The exit picture only clicks: acting as a second back of card 16 let
-    // that card pair with itself. The second fish box has no action at all:
-    // judging from there, past the answer gate, counted a found pair again.
+    // The exit picture only gives the click sound and takes no part in a
+    // turn, so no card can be taken as first and second card at once. The
+    // second fish box has no action: judging from it, past the answer gate,
+    // would bring a found pair back to be counted again.
     on("Image18", frame::Event::Click, [this] { son("3"); });
 }
 
@@ -63,7 +64,7 @@ void Kuvaldo::ini() {
 }
 
 // A new game in the variant chosen, from any screen.
-void Kuvaldo::choaz(int variant) {
+void Kuvaldo::chooseVariant(int variant) {
     c("Frame1").visible = true;
     c("Timer1").setEnabled(false);
     for (const char* name : {"Image3", "Label39", "Label40"}) c(name).visible = false;

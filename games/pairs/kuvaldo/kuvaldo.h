@@ -31,7 +31,7 @@ private:
     void Form_Load();
     void var_environnement();
     void ini();
-    void choaz(int variant);
+    void chooseVariant(int variant);
     void Image3_Click();
     void newDeal();
     void Timer1_Timer();
