@@ -82,17 +82,27 @@ TEST(Speaker, TheDeviceClosesAfterSilenceAndReopensForTheNextSound) {
 }
 
 // Sounds asked for before the first frame wait for it; the last one plays.
-TEST(Speaker, AHeldSpeakerPlaysOnlyTheLastRequestOnRelease) {
+TEST(Speaker, WhileHeldItOpensNothingAndReleasePlaysOnlyTheLastSoundAsked) {
     AudioDriver driver("dummy");
-    Speaker speaker;
-    speaker.hold();
-    speaker.play(std::nullopt);
-    speaker.play(std::nullopt);
-    EXPECT_FALSE(speaker.isOpen());
-    speaker.release();
-    EXPECT_TRUE(speaker.isOpen());
-    speaker.release();  // nothing left to play
-    EXPECT_TRUE(speaker.isOpen());
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto cut = dir / "talvoren-held-first.wav", last = dir / "talvoren-held-last.wav";
+    std::ofstream(cut) << "not a sound";
+    std::ofstream(last) << "not a sound";
+    testing::internal::CaptureStderr();
+    {
+        Speaker speaker;
+        speaker.hold();
+        speaker.play(cut);
+        speaker.play(last);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        speaker.release();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(cut);
+    std::filesystem::remove(last);
+    EXPECT_EQ(said.find("talvoren-held-first.wav"), std::string::npos) << said;
+    EXPECT_NE(said.find("talvoren-held-last.wav"), std::string::npos) << said;
 }
 
 }  // namespace
