@@ -34,24 +34,10 @@ struct Picture {
 
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
-class Control {
-public:
-    Control(std::string name, Kind kind);
-
-    const std::string& name() const { return name_; }
-    Kind kind() const { return kind_; }
-    const std::string& container() const { return container_; }
-
-    // Enabled and Interval have side effects on timers, so they go through setters.
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool on);
-    int interval() const { return interval_; }
-    void setInterval(int ms);
-
-    bool windowed() const;  // text boxes, buttons, frames and drive lists lie above labels and images
-    bool takesMouse() const;
-
-    // Run-time properties.
+// The properties programs read and write at run time. Everything here is
+// compared as a whole to decide whether a control is drawn again, so a
+// property added here is redrawn when it changes without further ado.
+struct Properties {
     std::string caption;
     std::string text;  // text box
     bool visible = true;
@@ -80,6 +66,26 @@ public:
     std::uint32_t fillColor = 0x0;
     std::string shortcut;  // menu entries: "F3", "Ctrl+Q"
     std::vector<std::string> driveEntries;
+
+    bool operator==(const Properties&) const = default;
+};
+
+class Control : public Properties {
+public:
+    Control(std::string name, Kind kind);
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    const std::string& container() const { return container_; }
+
+    // Enabled and Interval have side effects on timers, so they go through setters.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+
+    bool windowed() const;  // text boxes, buttons, frames and drive lists lie above labels and images
+    bool takesMouse() const;
 
     // Design-table builders, so a window reads as one table.
     Control& in(std::string frameName) { container_ = std::move(frameName); return *this; }

@@ -19,6 +19,8 @@ struct WindowDesign {
     bool bordered = false;  // title bar, menu bar and task-bar button
     bool maximised = false;
     int left = 0, top = 0, width = 9600, height = 7200;
+
+    bool operator==(const WindowDesign&) const = default;
 };
 
 struct Design {
