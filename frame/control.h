@@ -32,6 +32,15 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+// A font as designs give it. Controls start with the window's font and keep
+// it unless their design names their own.
+struct Font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = false, italic = false, underline = false;
+    bool operator==(const Font&) const = default;
+};
+
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
 // The properties programs read and write at run time. Everything here is
@@ -95,9 +104,11 @@ public:
     Control& fore(std::uint32_t c) { foreColor = c; return *this; }
     Control& back(std::uint32_t c) { backColor = c; backStyle = 1; return *this; }
     Control& transparent() { backStyle = 0; return *this; }
+    // The control's own font; without it the control takes its frame's or the window's.
     Control& font(double size, bool bold = false, std::string name = "MS Sans Serif") {
-        fontSize = size; fontBold = bold; fontName = std::move(name); return *this;
+        fontSize = size; fontBold = bold; fontName = std::move(name); ownFont_ = true; return *this;
     }
+    // Italic or underlined, on top of the font the control has or takes.
     Control& italic() { fontItalic = true; return *this; }
     Control& underline() { fontUnderline = true; return *this; }
     Control& align(int a) { alignment = a; return *this; }
@@ -125,6 +136,7 @@ private:
     Kind kind_;
     std::string container_;
     bool enabled_ = true;
+    bool ownFont_ = false;
     int interval_ = 0;
     long long due_ = -1;  // next tick on the frame's clock, -1 when not counting
     Form* form_ = nullptr;

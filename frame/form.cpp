@@ -28,6 +28,33 @@ Form::Form(Design design, Platform& platform) : window_(std::move(design.window)
         // Design-enabled timers count from window creation.
         if (control.kind() == Kind::Timer) restart(control);
     }
+    inheritFonts();
+}
+
+// Controls without a font of their own take their frame's, and controls
+// outside frames the window's, as the design gave them. Frames are settled
+// before what they hold, whatever the design order.
+void Form::inheritFonts() {
+    std::vector<std::pair<int, Control*>> byDepth;
+    for (auto& control : controls_) {
+        int depth = 0;
+        for (const Control* c = &control; !c->container().empty(); c = &(*this)[c->container()]) ++depth;
+        byDepth.emplace_back(depth, &control);
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto [depth, control] : byDepth) {
+        if (control->ownFont_) continue;
+        Font from = window_.font;
+        if (depth > 0) {
+            const Control& frame = (*this)[control->container()];
+            from = {frame.fontName, frame.fontSize, frame.fontBold, frame.fontItalic, frame.fontUnderline};
+        }
+        control->fontName = from.name;
+        control->fontSize = from.size;
+        control->fontBold = from.bold;
+        control->fontItalic = control->fontItalic || from.italic;
+        control->fontUnderline = control->fontUnderline || from.underline;
+    }
 }
 
 Control& Form::operator[](std::string_view name) {
