@@ -11,7 +11,22 @@ namespace frame {
 
 namespace {
 constexpr long long kDoubleClickMs = 500;
+
+// Enter in a multi-line text box stores a line break as two characters,
+// which Backspace and the arrows step over as one.
+constexpr std::string_view kLineBreak = "\r\n";
+
+std::size_t characterBefore(std::string_view text, std::size_t offset) {
+    if (offset >= kLineBreak.size() && text.substr(offset - kLineBreak.size(), kLineBreak.size()) == kLineBreak)
+        return offset - kLineBreak.size();
+    return utf8::previous(text, offset);
 }
+
+std::size_t characterAfter(std::string_view text, std::size_t offset) {
+    if (text.substr(offset, kLineBreak.size()) == kLineBreak) return offset + kLineBreak.size();
+    return utf8::next(text, offset);
+}
+}  // namespace
 
 Form::Form(Design design, Platform& platform) : window_(std::move(design.window)), platform_(platform) {
     for (auto& control : design.controls) {
@@ -259,8 +274,7 @@ void Form::insertText(Control& box, int keyAscii) {
     ++generation_;
     box.caret = std::min(box.caret, box.text.size());
     if (keyAscii == 8) {
-        if (box.caret == 0) return;
-        const std::size_t start = utf8::previous(box.text, box.caret);
+        const std::size_t start = characterBefore(box.text, box.caret);
         box.text.erase(start, box.caret - start);
         box.caret = start;
         return;
@@ -268,13 +282,15 @@ void Form::insertText(Control& box, int keyAscii) {
     std::string piece;
     if (keyAscii == 13) {
         if (!box.multiLine) return;
-        piece = "\n";
+        piece = kLineBreak;
     } else if (keyAscii < 32) {
         return;
     } else {
         piece = utf8::encode(static_cast<char32_t>(keyAscii));
     }
-    if (box.maxLength > 0 && utf8::length(box.text) >= static_cast<std::size_t>(box.maxLength)) return;
+    // A line break that would pass the limit by one is refused whole.
+    if (box.maxLength > 0 && utf8::length(box.text) + utf8::length(piece) > static_cast<std::size_t>(box.maxLength))
+        return;
     box.text.insert(box.caret, piece);
     box.caret += piece.size();
 }
@@ -284,8 +300,8 @@ void Form::caretKey(int delta) {
     Control& box = *focus_;
     ++generation_;
     box.caret = std::min(box.caret, box.text.size());
-    if (delta < 0 && box.caret > 0) box.caret = utf8::previous(box.text, box.caret);
-    if (delta > 0 && box.caret < box.text.size()) box.caret = utf8::next(box.text, box.caret);
+    if (delta < 0) box.caret = characterBefore(box.text, box.caret);
+    if (delta > 0) box.caret = characterAfter(box.text, box.caret);
 }
 
 void Form::keyUp(int keyCode) {
