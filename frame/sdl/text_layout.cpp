@@ -68,7 +68,13 @@ void wrapParagraph(std::string_view text, TextLine paragraph, int width, const M
         while (i < end && text[i] == ' ') ++i;
         const std::size_t wordStart = i;
         while (i < end && text[i] != ' ') ++i;
-        if (wordStart == i && line) break;  // trailing spaces
+        if (wordStart == i && line) {
+            // Trailing spaces stay where they fit: a right-aligned caption
+            // keeps their room at its right.
+            const TextLine withSpaces{line->start, i - line->start};
+            if (measure(text.substr(withSpaces.start, withSpaces.length)) <= width) line = withSpaces;
+            break;
+        }
         if (!line) {
             const TextLine word{spacesStart, i - spacesStart};
             line = measure(text.substr(word.start, word.length)) <= width ? word

@@ -30,7 +30,7 @@ using Measure = std::function<int(std::string_view)>;
 
 // Breaks at line breaks, then at spaces so each line fits `width`; a word
 // wider than the width is broken between characters. Spaces at a break are
-// dropped; spaces inside a line are kept as written.
+// dropped; spaces inside a line, and at its end where they fit, are kept.
 std::vector<TextLine> wrapText(std::string_view text, int width, const Measure& measure);
 
 // The whole text on one line per line break, no wrapping.

@@ -5,6 +5,8 @@
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/menu_bar.h"
 #include "frame/sdl/scene.h"
+#include "frame/sdl/surface.h"
+#include "frame/sdl/text_draw.h"
 #include "frame/testing/fake_platform.h"
 
 namespace frame::sdl {
@@ -100,6 +102,33 @@ TEST_F(SceneFixture, RedrawCoversOnlyWhatChanged) {
 
     change([this] { form.window().backColor = 0; });
     EXPECT_EQ(damage.collect(all).w, 640);
+}
+
+// The rightmost column of a surface's rows [top, top + height) with a pixel of `colour`; -1 when none.
+int rightmostOf(SDL_Surface* s, int top, int height, art::Argb colour) {
+    for (int x = s->w - 1; x >= 0; --x)
+        for (int y = top; y < top + height; ++y)
+            if ((static_cast<const std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] | 0xFF000000u) == colour) return x;
+    return -1;
+}
+
+TEST(SceneCaption, ARightAlignedCaptionKeepsTheRoomOfItsTrailingBlanks) {
+    Design d;
+    d.controls.push_back(label("Blanks").withCaption("Pneu krevet.  ").at(240, 0, 8535, 735).fore(0xFFFFFF).back(0xFF)
+                             .align(1).font(24, true));
+    d.controls.push_back(label("None").withCaption("Pneu krevet.").at(240, 1500, 8535, 735).fore(0xFFFFFF).back(0xFF)
+                             .align(1).font(24, true));
+    testing::FakePlatform platform;
+    Form form(std::move(d), platform);
+    PictureStore pictures;
+    FontBook fonts;
+    Scene scene(form, pictures, fonts);
+    SurfacePtr target = makeSurface(640, 480);
+    scene.draw(target.get(), {0, 0, 640, 480}, {0, 0});
+    const int blanks = textWidth(fonts.font(fontChoiceOf(form["Blanks"])), "  ");
+    ASSERT_GT(blanks, 4);
+    const art::Argb white = art::rgb(255, 255, 255);
+    EXPECT_NEAR(rightmostOf(target.get(), 100, 49, white), rightmostOf(target.get(), 0, 49, white) + blanks, 1);
 }
 
 TEST_F(SceneFixture, MenuBarOpensItsTitleAndClicksItsEntry) {

@@ -48,6 +48,9 @@ TEST(WordWrap, BreaksAtSpacesToTheWidth) {
         {"un\r\ndaou", 200, {"un", "daou"}},
         {"un\n\ndaou", 200, {"un", "", "daou"}},
         {"  bras", 200, {"  bras"}},
+        {"Pneu krevet.  ", 200, {"Pneu krevet.  "}},                          // trailing spaces kept where they fit
+        {"aa bb  ", 50, {"aa bb"}},                                           // and dropped where they do not
+        {"aa  \nbb", 200, {"aa  ", "bb"}},
         {"", 100, {""}},
         {"x", 0, {"x"}},                                                      // at least one character a line
     };
