@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/access_key.h"
 #include "frame/sdl/colours.h"
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/surface.h"

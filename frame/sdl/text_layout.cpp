@@ -1,26 +1,10 @@
 #include "frame/sdl/text_layout.h"
 
+#include <optional>
+
 #include "frame/utf8.h"
 
 namespace frame::sdl {
-
-AccessKeyText stripAccessKey(std::string_view caption) {
-    AccessKeyText out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] != '&') {
-            out.text += caption[i];
-            continue;
-        }
-        if (i + 1 >= caption.size()) break;
-        if (caption[i + 1] == '&') {
-            out.text += '&';
-            ++i;
-            continue;
-        }
-        if (!out.underlined) out.underlined = out.text.size();
-    }
-    return out;
-}
 
 std::vector<TextLine> splitLines(std::string_view text) {
     std::vector<TextLine> lines;

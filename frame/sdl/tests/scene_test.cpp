@@ -143,14 +143,14 @@ TEST_F(SceneFixture, MenuBarOpensItsTitleAndClicksItsEntry) {
     EXPECT_EQ(clicks, 1);
 
     // Alt and the access key open it; the entry's access key picks it.
-    EXPECT_TRUE(bar.key(SDLK_f, KMOD_LALT, 640));
-    EXPECT_TRUE(bar.key(SDLK_k, KMOD_NONE, 640));
+    EXPECT_TRUE(bar.key(SDLK_f, true));
+    EXPECT_TRUE(bar.key(SDLK_k, false));
     EXPECT_EQ(clicks, 2);
 
     // A hidden entry is neither drawn nor chosen.
     form["mnuQuit"].visible = false;
-    bar.key(SDLK_f, KMOD_LALT, 640);
-    bar.key(SDLK_k, KMOD_NONE, 640);
+    bar.key(SDLK_f, true);
+    bar.key(SDLK_k, false);
     EXPECT_EQ(clicks, 2);
 }
 
