@@ -2,11 +2,13 @@
 // menu bar, shortcut and typed keys, clicks only inside the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "frame/menu_state.h"
 #include "frame/program.h"
 #include "frame/testing/driver.h"
+#include "frame/testing/random_input.h"
 
 namespace frame::test {
 namespace {
@@ -124,6 +126,15 @@ TEST(DriverSounds, TheLastSoundHeardIsTheLastPlayedOfAnyHandler) {
     EXPECT_EQ(d.lastSound(), "101");
     d.form().playSound("sonerezh\\son1.wav");
     EXPECT_EQ(d.lastSound(), "sonerezh\\son1.wav");
+}
+
+TEST(RandomInputMix, ChoosesMenuEntriesAndPressesFunctionKeys) {
+    auto d = testing::Driver::of<MenuWindow>();
+    testing::randomInput(d.form(), 1, 300);
+    const auto& heard = windowOf(d).heard;
+    const auto count = [&](auto test) { return std::count_if(heard.begin(), heard.end(), test); };
+    EXPECT_GT(count([](const std::string& h) { return h == "F_Fiskal" || h == "T_Trugarez" || h == "N_Newez"; }), 0);
+    EXPECT_GT(count([](const std::string& h) { return h == "up 114" || h == "up 115"; }), 0);
 }
 
 // A maximised window whose design covers the whole 640 x 480 area and keeps
