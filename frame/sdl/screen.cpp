@@ -133,6 +133,7 @@ void Screen::present() {
     SDL_Surface* target = logical_ ? logical_.get() : surface;
     const int bar = logical_ ? 0 : menu_.height();
     const SDL_Rect content{0, 0, target->w, target->h - bar};
+    if (scene_.stylesChanged()) damage_.invalidate();
     SDL_Rect dirty = offset(damage_.collect(content), {0, bar});
 
     const std::string signature = menu_.signature();
