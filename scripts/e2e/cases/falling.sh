@@ -39,11 +39,12 @@ e2e_case_taldrumo_catch_from_the_menu() {
     local shot="$work/taldrumo.png"
     e2e_screenshot "$shot"
     [ -n "$(falling_find "$shot" 0 0 41 33 "#FF0000")" ] || fail "the reference 1 is not red at start"
-    [ "$(falling_pixel "$shot" 178 414)" = 000000 ] || fail "a spaceship shows before any catch"
+    # The left end of the first spaceship's hull, clear of the greeting.
+    [ "$(falling_pixel "$shot" 125 414)" = 000000 ] || fail "a spaceship shows before any catch"
     falling_click_number_one
     e2e_screenshot "$shot"
     [ -n "$(falling_find "$shot" 0 0 41 33 "#0000FF")" ] || fail "the reference 1 did not turn blue"
-    [ "$(falling_pixel "$shot" 178 414)" != 000000 ] || fail "no spaceship after the catch"
+    [ "$(falling_pixel "$shot" 125 414)" != 000000 ] || fail "no spaceship after the catch"
     e2e_expect_running
 }
 
