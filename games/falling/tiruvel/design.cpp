@@ -21,9 +21,9 @@ frame::Control sideMachine(const char* name, const char* painter) { return pictu
 frame::Control bag(const char* name, int left, int top, int width, int height) {
     return picture(name, left, top, width, height, "cement bag");
 }
-// The window's font, 12 pt bold, for the controls without a font of their own.
+// The two buttons take the window's font.
 frame::Control moveButton(const char* name, int left, std::uint32_t fore, std::uint32_t back) {
-    return frame::label(name).at(left, 6360, 1455, 375).font(12, true).fore(fore).back(back).bordered().cross().align(2);
+    return frame::label(name).at(left, 6360, 1455, 375).fore(fore).back(back).bordered().cross().align(2);
 }
 }  // namespace
 
@@ -32,12 +32,14 @@ frame::Design tiruvelDesign() {
     d.window.caption = "Tiruvel";
     d.window.backColor = 0x808080;
     d.window.maximised = true;
+    d.window.font.size = 12;
+    d.window.font.bold = true;
     // Earlier controls lie on top; the frame and the button above every label
     // and picture whatever their place here.
     d.controls = {
         frame::frameBox("Frame1").at(120, 1680, 1695, 2175).bordered().font(8.25, true).fore(kWhite).back(kTeal),
-        // The frame's font for the count, which has none of its own.
-        frame::label("Label2").in("Frame1").at(480, 720, 735, 255).font(8.25, true).fore(kRed).back(kWhite).align(2),
+        // The count takes the frame's font.
+        frame::label("Label2").in("Frame1").at(480, 720, 735, 255).fore(kRed).back(kWhite).align(2),
         frame::label("Label4").in("Frame1").at(240, 1080, 1215, 255).font(9.75, true).fore(kRed).back(kWhite).align(2),
         frame::button("Command1").withCaption("Skramm").at(8520, 7560, 1455, 495).font(8),
         picture("Image21", 240, 5400, 1455, 855, "new game"),
@@ -75,9 +77,9 @@ frame::Design tiruvelDesign() {
         frame::label("Label5").at(2040, 120, 6975, 375).font(18, true).fore(kWhite).back(kRed).align(2),
         moveButton("Label3", 5640, kRed, kWhite),
         moveButton("Label1", 4200, kWhite, kRed),
-        frame::label("Label22").font(12, true).hidden(),
-        frame::label("Label23").font(12, true).hidden(),
-        frame::label("Label25").font(12, true).hidden(),
+        frame::label("Label22").hidden(),
+        frame::label("Label23").hidden(),
+        frame::label("Label25").hidden(),
         frame::stateLabel("Label11", "Label11"),
         frame::stateLabel("Label21", "Label21"),
         frame::stateLabel("Label15", "Label15"),

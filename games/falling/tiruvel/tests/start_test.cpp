@@ -33,6 +33,19 @@ TEST_F(TiruvelTest, TheFirstScreenIsLevelOneInPlay) {
     for (const char* timer : {"Timer2", "Timer3", "Timer4"}) EXPECT_FALSE(d[timer].enabled()) << timer;
 }
 
+// The move buttons and the name labels take the window's 12 pt bold; the
+// count inside the frame takes the frame's 8.25 pt bold.
+TEST_F(TiruvelTest, LabelsWithoutAFontTakeTheirContainersFont) {
+    const struct {
+        const char* name;
+        double size;
+    } inherited[] = {{"Label1", 12}, {"Label3", 12}, {"Label22", 12}, {"Label23", 12}, {"Label25", 12}, {"Label2", 8.25}};
+    for (const auto& [name, size] : inherited) {
+        EXPECT_EQ(d[name].fontSize, size) << name;
+        EXPECT_TRUE(d[name].fontBold) << name;
+    }
+}
+
 // The best count is written from the first tick on.
 TEST_F(TiruvelTest, TheBestCountShowsZeroAndTheNameFromTheFirstTick) {
     d.advance(300);
