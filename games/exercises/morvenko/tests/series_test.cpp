@@ -1,11 +1,14 @@
-#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "games/exercises/morvenko/tests/morvenko_fixture.h"
+#include "games/exercises/tests/draw_values.h"
 
 namespace games::morvenko::testing {
 namespace {
+
+using exercises::testing::highestBelow;
+using exercises::testing::lowestFrom;
 
 // A series as the pupil's levels know it: its characters in order, the
 // upper threshold of each in hundredths, and its index numbers.
@@ -45,16 +48,6 @@ std::vector<Series> allSeries() {
         {"signs and accented letters", &Morvenko::dornewez4,
          {"\u00F1", "?", ".", "\u00E0", "/", ":", "!", "'", "\u00E9", "\u00F9"}, range(10, 100, 10), range(89, 98)},
     };
-}
-
-// The smallest single-precision value at or above t, and the largest below it.
-float lowestFrom(double t) {
-    float f = static_cast<float>(t);
-    return f < t ? std::nextafter(f, 2.0f) : f;
-}
-float highestBelow(double t) {
-    float f = static_cast<float>(t);
-    return f >= t ? std::nextafter(f, -1.0f) : f;
 }
 
 // Each entry is drawn from the value on its lower threshold (which belongs
