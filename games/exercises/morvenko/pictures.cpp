@@ -157,7 +157,7 @@ void paintVictory(Canvas& c) {
         const double a = i * kPi / 6;
         c.fillEllipse(214 + 140 * std::cos(a), 95 + 70 * std::sin(a), 4, 4, rgb(255, 255, 255));
     }
-    barbell(c, 80, 348, 276, 16);
+    barbell(c, 80, 348, 330, 16);  // below the victory texts
 }
 
 }  // namespace
