@@ -24,7 +24,8 @@ exercises_glyph() {
 
 # Whether two glyph masks show one character: sizes within 3 pixels (the
 # two texts are anti-aliased on different backgrounds), shapes alike once
-# brought to one size. Different capitals stand far apart.
+# brought to one size (one capital typed and shown differs by about 0.1,
+# the closest two capitals, C and G, by 0.29).
 exercises_same_glyph() {
     local wa ha wb hb rmse
     read -r wa ha < <(identify -format '%w %h' "$1")
@@ -33,7 +34,7 @@ exercises_same_glyph() {
     convert "$1" -resize '24x32!' "$work/glyph-a.png"
     convert "$2" -resize '24x32!' "$work/glyph-b.png"
     rmse=$(compare -metric RMSE "$work/glyph-a.png" "$work/glyph-b.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
-    awk -v rmse="$rmse" 'BEGIN { exit !(rmse < 0.3) }'
+    awk -v rmse="$rmse" 'BEGIN { exit !(rmse < 0.2) }'
 }
 
 # Morvenko from the menu (page 2, seventh game): "Nevez" shows a capital;
