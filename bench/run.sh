@@ -37,7 +37,7 @@ declare -A click=(
 
 display_file=$(mktemp)
 exec 3>"$display_file"
-Xvfb -displayfd 3 -br -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -br -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 trap 'kill $xvfb_pid 2>/dev/null; rm -f "$display_file"' EXIT

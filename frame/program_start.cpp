@@ -10,8 +10,7 @@
 #include <sstream>
 
 #include "frame/media_path.h"
-
-extern char** environ;
+#include "frame/startup_id.h"
 
 namespace frame {
 namespace {
@@ -103,7 +102,16 @@ std::optional<std::filesystem::path> locateProgram(std::string_view name, const 
     return std::nullopt;
 }
 
-std::optional<long> spawnProgram(const std::filesystem::path& file) {
+std::vector<std::string> childEnvironment(const char* const* parent, const std::string& startupId) {
+    const std::string prefix = std::string(kStartupIdVariable) + '=';
+    std::vector<std::string> environment;
+    for (const char* const* entry = parent; entry && *entry; ++entry)
+        if (std::string_view(*entry).substr(0, prefix.size()) != prefix) environment.emplace_back(*entry);
+    if (!startupId.empty()) environment.push_back(prefix + startupId);
+    return environment;
+}
+
+std::optional<long> spawnProgram(const std::filesystem::path& file, const std::vector<std::string>& environment) {
     // Children are never waited for: let the system reap them, but give each
     // child the default disposition back.
     std::signal(SIGCHLD, SIG_IGN);
@@ -116,18 +124,26 @@ std::optional<long> spawnProgram(const std::filesystem::path& file) {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     std::string path = file.string();
     char* argv[] = {path.data(), nullptr};
+    std::vector<char*> envp;
+    for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ);
+    const int rc = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, envp.data());
     posix_spawnattr_destroy(&attributes);
     if (rc != 0) return std::nullopt;
     return static_cast<long>(pid);
 }
 
-std::filesystem::path ownDirectory() {
+std::filesystem::path ownExecutable() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path(ec);
-    return exe.parent_path();
+    return ec ? std::filesystem::path{} : exe;
+}
+
+std::filesystem::path ownDirectory() {
+    const auto exe = ownExecutable();
+    std::error_code ec;
+    return exe.empty() ? std::filesystem::current_path(ec) : exe.parent_path();
 }
 
 }  // namespace frame

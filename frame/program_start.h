@@ -29,11 +29,17 @@ std::vector<Drive> systemDrives();
 std::optional<std::filesystem::path> locateProgram(std::string_view name, const std::filesystem::path& ownDir,
                                                    const std::filesystem::path& cwd, const std::vector<Drive>& drives);
 
-// Starts the file as a new process in the current directory, with no
-// arguments; children are reaped by the system. The process id, or nullopt.
-std::optional<long> spawnProgram(const std::filesystem::path& file);
+// The started program's environment: the starter's own, without the startup
+// id that the starter itself was handed, with the new id when there is one.
+std::vector<std::string> childEnvironment(const char* const* parent, const std::string& startupId);
 
-// The folder holding the running executable.
+// Starts the file as a new process in the current directory, with no
+// arguments and the given environment; children are reaped by the system.
+// The process id, or nullopt.
+std::optional<long> spawnProgram(const std::filesystem::path& file, const std::vector<std::string>& environment);
+
+// The running executable (empty when it cannot be told) and its folder.
+std::filesystem::path ownExecutable();
 std::filesystem::path ownDirectory();
 
 }  // namespace frame

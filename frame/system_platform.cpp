@@ -1,9 +1,15 @@
 #include "frame/system_platform.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <climits>
 #include <ctime>
 
 #include "frame/program_start.h"
+#include "frame/startup_id.h"
+
+extern char** environ;
 
 namespace frame {
 
@@ -12,7 +18,16 @@ std::optional<long> SystemPlatform::startProgram(const std::string& name) {
     const auto cwd = std::filesystem::current_path(ec);
     auto file = locateProgram(name, ownDirectory(), cwd, systemDrives());
     if (!file) return std::nullopt;
-    return spawnProgram(*file);
+    return spawnProgram(*file, childEnvironment(environ, startupIdFor(*file)));
+}
+
+std::string SystemPlatform::startupIdFor(const std::filesystem::path& program) {
+    const auto time = userTime_ ? userTime_() : std::nullopt;
+    if (!time) return {};
+    char host[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+    const std::string starter = ownExecutable().filename().string();
+    return makeStartupId({starter, static_cast<long>(::getpid()), host, program.filename().string(), ++startsMade_, *time});
 }
 
 std::vector<std::string> SystemPlatform::drives() {

@@ -3,15 +3,32 @@
 // the display.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "frame/platform.h"
 
 namespace frame {
 
 class SystemPlatform : public Platform {
 public:
+    // The display's clock at the user's last click or key press on this
+    // program's window; nothing before the first one or without a display.
+    using UserTimeSource = std::function<std::optional<std::uint32_t>()>;
+
+    // A started program gets a startup id carrying that time, with which its
+    // window claims the focus on a desktop that guards it.
+    void setUserTimeSource(UserTimeSource source) { userTime_ = std::move(source); }
+
     std::optional<long> startProgram(const std::string& name) override;
     std::vector<std::string> drives() override;
     double secondsSinceMidnight() override;
+
+private:
+    std::string startupIdFor(const std::filesystem::path& program);
+
+    UserTimeSource userTime_;
+    unsigned startsMade_ = 0;
 };
 
 }  // namespace frame

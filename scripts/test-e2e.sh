@@ -18,7 +18,10 @@
 # scripts/e2e/lib.sh): e2e_expect_started <path> (a program was started from
 # the suite copy), e2e_expect_not_started <path>, e2e_drag <x> <y> <x> <y> ...,
 # e2e_screenshot <file>, e2e_pixel <file> <x> <y> (#RRGGBB), $E2E_SUITE (the
-# copy, which is the current directory of the programs), $E2E_PID.
+# copy, which is the current directory of the programs), $E2E_PID;
+# e2e_window_manager openbox|metacity runs the rest of the case under that
+# window manager, and e2e_expect_in_front checks that the window last waited
+# for is its active window, on top, with the keyboard focus.
 #
 # E2E_CASES=<regular expression> runs only the cases whose names match it.
 set -euo pipefail
@@ -36,7 +39,7 @@ for case_name in $(declare -F | awk '{print $3}' | grep '^e2e_case_' | grep -E -
     E2E_SUITE="$work/suite-$case_name"
     cp -r "$suite_source" "$E2E_SUITE"
     set +e
-    ( set -e; "$case_name" )
+    ( set -e; trap e2e_stop_all EXIT; "$case_name" )  # its programs end with it
     status=$?
     set -e
     if ((status)); then

@@ -16,6 +16,7 @@
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"
 #include "frame/sdl/speaker.h"
+#include "frame/sdl/startup_notice.h"
 
 namespace frame::sdl {
 
@@ -33,15 +34,16 @@ private:
     Uint64 origin_;
 };
 
-// Sleeps until the next input event, the next due timer or the screen's
-// next wake-up (a tool tip), whichever comes first; an idle program uses no
-// processor time at all.
-bool waitForEvent(Form& form, Screen& screen, const Clock& clock, SDL_Event& event) {
+// Sleeps until the next input event, the next due timer, the screen's next
+// wake-up (a tool tip) or the closing of a silent audio device, whichever
+// comes first; an idle program uses no processor time at all.
+bool waitForEvent(Form& form, Screen& screen, const Speaker& speaker, const Clock& clock, SDL_Event& event) {
     std::optional<Uint64> wake = screen.wakeAt();
-    if (auto due = form.nextDue()) {
-        const Uint64 timer = clock.ticksAt(*due);
-        wake = wake ? std::min(*wake, timer) : timer;
-    }
+    const auto sooner = [&wake](std::optional<Uint64> at) {
+        if (at) wake = wake ? std::min(*wake, *at) : *at;
+    };
+    if (const auto due = form.nextDue()) sooner(clock.ticksAt(*due));
+    sooner(speaker.closeAt());
     if (!wake) return SDL_WaitEvent(&event) == 1;
     const Uint64 now = SDL_GetTicks64();
     const int timeout = *wake > now ? static_cast<int>(std::min<Uint64>(*wake - now, 1u << 30)) : 0;
@@ -85,7 +87,15 @@ bool openDisplay(std::string& why) {
     return false;
 }
 
-int runProgram(const ProgramFactory& make) {
+
+// Shows the window (in front, when this program was started by another) and
+// lets the programs that this one starts come up in front of it in turn.
+void showWindow(Screen& screen, SdlPlatform& platform, const StartupHandOver& startup) {
+    platform.setUserTimeSource([&screen] { return screen.lastUserTime(); });
+    screen.show(startup);
+}
+
+int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
     PictureStore pictures;
     Speaker speaker;
     FontBook fonts;
@@ -97,6 +107,7 @@ int runProgram(const ProgramFactory& make) {
     pictures.setShownFiles([&form] { return filesShown(form); });
 
     form.advanceTo(clock.now(), true);
+    speaker.hold();
     form.load();
     if (form.ended()) return 0;
 
@@ -116,13 +127,15 @@ int runProgram(const ProgramFactory& make) {
         return 1;
     }
     screen.applyDisplayRequest();
-    screen.show();
+    showWindow(screen, platform, startup);
+    speaker.release();
 
     while (!form.ended()) {
         SDL_Event event;
-        const bool got = waitForEvent(form, screen, clock, event);
+        const bool got = waitForEvent(form, screen, speaker, clock, event);
         form.advanceTo(clock.now(), true);
         screen.tick(SDL_GetTicks64());
+        speaker.closeIfQuiet(SDL_GetTicks64());
         if (got) {
             do {
                 if (event.type == SDL_QUIT) return 0;
@@ -140,6 +153,7 @@ int runProgram(const ProgramFactory& make) {
 }  // namespace
 
 int run(const ProgramFactory& make) {
+    const StartupHandOver startup = StartupHandOver::fromEnvironment();
     // The window surface must stay a plain shared-memory image: left to
     // itself SDL backs it with a GL texture, which loads the whole GL stack.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -152,7 +166,7 @@ int run(const ProgramFactory& make) {
     if (TTF_Init() != 0) std::cerr << "text cannot be drawn: " << TTF_GetError() << '\n';
     int status = 1;
     try {
-        status = runProgram(make);
+        status = runProgram(make, startup);
     } catch (const std::exception& error) {
         std::cerr << "the program stopped on an error: " << error.what() << '\n';
     }

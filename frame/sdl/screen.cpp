@@ -70,10 +70,14 @@ void Screen::applyDisplayRequest() {
     resetScale();
 }
 
-void Screen::show() {
+void Screen::show(const StartupHandOver& startup) {
+    startup.beforeShow(window_);
     SDL_ShowWindow(window_);
+    startup.afterShow(window_);
     present();
 }
+
+std::optional<std::uint32_t> Screen::lastUserTime() const { return sdl::lastUserTime(window_); }
 
 SDL_Point Screen::toContent(int x, int y) const {
     if (logical_) {

@@ -3,6 +3,7 @@
 // outline and the pointer, and the mapping of SDL input to the form.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "frame/sdl/menu_bar.h"
 #include "frame/sdl/scene.h"
 #include "frame/sdl/sdl_platform.h"
+#include "frame/sdl/startup_notice.h"
 
 namespace frame::sdl {
 
@@ -24,7 +26,11 @@ public:
     Screen& operator=(const Screen&) = delete;
 
     bool ok() const { return window_ != nullptr; }
-    void show();
+    // Shows the window, in front with the focus when the program that
+    // started this one handed over a startup id.
+    void show(const StartupHandOver& startup = {});
+    // The display's clock at the user's last click or key press here.
+    std::optional<std::uint32_t> lastUserTime() const;
     // Redraws what changed since the last call and puts it on screen.
     void present();
     void handle(const SDL_Event& event);

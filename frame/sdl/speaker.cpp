@@ -15,6 +15,9 @@ constexpr int kRate = 22050;
 // Decoded sounds kept for replay: many short words, or a few long tunes.
 constexpr std::size_t kMaxChunks = 48;
 constexpr std::size_t kMaxChunkBytes = std::size_t{48} << 20;
+// Silence after the last sound before the device closes: long enough that
+// a game's run of sounds keeps it open.
+constexpr Uint64 kQuietBeforeCloseMs = 4000;
 
 void put16(std::vector<std::uint8_t>& out, unsigned v) {
     out.push_back(v & 255);
@@ -57,13 +60,43 @@ std::vector<std::uint8_t> Speaker::defaultSoundWav() {
     return wav;
 }
 
-Speaker::~Speaker() {
+Speaker::~Speaker() { close(); }
+
+void Speaker::close() {
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
+    // Decoded sounds follow the device's format, which may differ on reopening.
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    chunkBytes_ = 0;
     if (beep_) Mix_FreeChunk(beep_);
+    beep_ = nullptr;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state_ = State::Closed;
+}
+
+std::optional<Uint64> Speaker::closeAt() const {
+    if (state_ != State::Open) return std::nullopt;
+    return quietFrom_ + kQuietBeforeCloseMs;
+}
+
+void Speaker::closeIfQuiet(Uint64 now) {
+    const auto due = closeAt();
+    if (!due || now < *due) return;
+    if (Mix_Playing(0)) {
+        quietFrom_ = now;  // longer than its data said: wait for it
+        return;
+    }
+    close();
+}
+
+void Speaker::release() {
+    held_ = false;
+    if (!pending_) return;
+    const auto file = std::move(*pending_);
+    pending_.reset();
+    play(file);
 }
 
 bool Speaker::open() {
@@ -109,8 +142,19 @@ void Speaker::makeRoomFor(std::size_t bytes) {
 }
 
 void Speaker::play(const std::optional<std::filesystem::path>& file) {
+    if (held_) {
+        pending_ = file;
+        return;
+    }
     if (!open()) return;
-    if (Mix_Chunk* chunk = chunkFor(file)) Mix_PlayChannel(0, chunk, 0);
+    Mix_Chunk* chunk = chunkFor(file);
+    if (!chunk) return;
+    Mix_PlayChannel(0, chunk, 0);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const Uint64 bytesPerSecond = static_cast<Uint64>(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    quietFrom_ = SDL_GetTicks64() + (bytesPerSecond ? chunk->alen * Uint64{1000} / bytesPerSecond : 0);
 }
 
 }  // namespace frame::sdl

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "frame/program_start.h"
+#include "frame/startup_id.h"
+#include "frame/system_platform.h"
 #include "temp_dir.h"
 
 namespace frame::test {
@@ -38,17 +43,76 @@ TEST(ProgramStart, LocatesNamesAsTheProgramsWriteThem) {
     }
 }
 
+// A script that writes one line into "started" in one step (written aside,
+// then renamed), and the line once it is there.
+std::string reportingScript(const std::string& line) {
+    return "#!/bin/sh\necho \"" + line + "\" > \"started-$$\"\nmv \"started-$$\" started\n";
+}
+
+std::string waitForFile(const std::filesystem::path& file) {
+    for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST(ProgramStart, SpawnsWithoutShellOrArgumentsInTheCurrentDirectory) {
     TempDir dir;
     dir.enter();
-    const auto script = dir.write("program/Halvarin", "#!/bin/sh\necho \"$#\" > started\n", true);
-    auto pid = spawnProgram(script);
+    const auto script = dir.write("program/Halvarin", reportingScript("$# $SEEN"), true);
+    auto pid = spawnProgram(script, {"SEEN=yes"});
     ASSERT_TRUE(pid);
-    const auto marker = dir.path() / "started";
-    for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(marker));
-    EXPECT_FALSE(spawnProgram(dir.path() / "nothing-here"));
+    EXPECT_EQ(waitForFile(dir.path() / "started"), "0 yes\n");
+    EXPECT_FALSE(spawnProgram(dir.path() / "nothing-here", {}));
+}
+
+TEST(ProgramStart, ChildEnvironmentReplacesTheStartersOwnStartupId) {
+    const char* parent[] = {"HOME=/home/ann", "DESKTOP_STARTUP_ID=old_TIME5", "DISPLAY=:0", "DESKTOP_STARTUP_IDX=kept", nullptr};
+    struct Case { const char* id; std::vector<std::string> expected; };
+    const Case cases[] = {
+        {"new_TIME9", {"HOME=/home/ann", "DISPLAY=:0", "DESKTOP_STARTUP_IDX=kept", "DESKTOP_STARTUP_ID=new_TIME9"}},
+        {"", {"HOME=/home/ann", "DISPLAY=:0", "DESKTOP_STARTUP_IDX=kept"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(childEnvironment(parent, c.id), c.expected) << c.id;
+    EXPECT_EQ(childEnvironment(nullptr, "x_TIME1"), std::vector<std::string>{"DESKTOP_STARTUP_ID=x_TIME1"});
+}
+
+// The machine without sound, pictures or display: only program start matters here.
+class StartingPlatform : public SystemPlatform {
+public:
+    void playSound(const std::optional<std::filesystem::path>&) override {}
+    std::optional<PixelSize> loadPicture(const std::filesystem::path&) override { return std::nullopt; }
+    void switchDisplay(int, int) override {}
+};
+
+// The started program is handed an id carrying the time of the click that
+// started it, never the id its starter was handed; without a click time it
+// gets none.
+TEST(ProgramStart, TheStartedProgramIsHandedTheTimeOfTheClick) {
+    TempDir dir;
+    dir.enter();
+    dir.write("program/Halvarin", reportingScript("$DESKTOP_STARTUP_ID"), true);
+    ::setenv("DESKTOP_STARTUP_ID", "Peskadil-1-host-Talvoren-1_TIME77", 1);
+    struct Case { std::optional<std::uint32_t> clickTime; const char* expectedTime; };
+    const Case cases[] = {{5173u, "5173"}, {std::nullopt, ""}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir.path() / "started");
+        StartingPlatform platform;
+        platform.setUserTimeSource([&] { return c.clickTime; });
+        ASSERT_TRUE(platform.startProgram("program\\halvarin.exe"));
+        std::string id = waitForFile(dir.path() / "started");
+        ASSERT_FALSE(id.empty());
+        id.pop_back();  // the line's end
+        if (!c.clickTime) {
+            EXPECT_EQ(id, "");
+            continue;
+        }
+        EXPECT_EQ(startupTime(id), c.clickTime) << id;
+        EXPECT_NE(id.find("-Halvarin-1_TIME"), std::string::npos) << id;
+    }
+    ::unsetenv("DESKTOP_STARTUP_ID");
 }
 
 TEST(DriveList, RootThenRemovableMediaInSortedOrder) {

@@ -12,8 +12,12 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- the virtual display ----
+# -noreset: by default the server resets whenever its last client leaves and
+# closes every connection still being set up, so a program started just as
+# the previous one was stopped lost its display (and SDL then ran it on its
+# off-screen driver, alive but without a window).
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
@@ -38,20 +42,55 @@ e2e_stop_all() {
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     E2E_PIDS=()
+    if [ -n "$E2E_WM_PID" ]; then
+        kill "$E2E_WM_PID" 2>/dev/null || true
+        wait "$E2E_WM_PID" 2>/dev/null || true
+        E2E_WM_PID=
+    fi
+}
+
+# ---- a window manager ----
+# e2e_window_manager <openbox|metacity>: runs that window manager on the
+# display, with its default settings, until the case ends; returns once it
+# manages windows.
+E2E_WM_PID=
+e2e_window_manager() {
+    local wm=$1 check
+    mkdir -p "$work/wm-config"
+    XDG_CONFIG_HOME="$work/wm-config" "$wm" --sm-disable >"$work/$wm.log" 2>&1 &
+    E2E_WM_PID=$!
+    for _ in $(seq 100); do
+        # A window manager that ended earlier leaves its root property behind:
+        # the window it names must exist and name itself.
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+        [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check" && return 0
+        sleep 0.1
+    done
+    fail "$wm did not start: $(cat "$work/$wm.log")"
+}
+
+# The window last waited for ($E2E_WINDOW) is the window manager's active
+# window, the top of its stacking order and holds the keyboard focus.
+e2e_expect_in_front() {
+    local active top focus
+    for _ in $(seq 30); do
+        active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n1 || true)
+        top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tail -n1 || true)
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$((${active:-0}))" = "$E2E_WINDOW" ] && [ "$((${top:-0}))" = "$E2E_WINDOW" ] && [ "$focus" = "$E2E_WINDOW" ] &&
+            return 0
+        sleep 0.1
+    done
+    fail "window $(printf '0x%x' "$E2E_WINDOW") not in front: active ${active:-none}, top ${top:-none}, focus $(printf '0x%x' "${focus:-0}")"
 }
 
 # Starts a program of the suite copy from the copy's root and waits for its window.
 e2e_start_program() {
-    local exe=$1 attempt
-    for attempt in 1 2; do
-        (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
-        E2E_PID=$!
-        E2E_PIDS+=("$E2E_PID")
-        e2e_wait_window "$E2E_PID" && return 0
-        echo "  $exe: no window appeared (start $attempt): $(cat "$work/$(basename "$exe").log")" >&2
-        kill "$E2E_PID" 2>/dev/null || true
-    done
-    fail "$exe: no window appeared"
+    local exe=$1
+    (cd "$E2E_SUITE" && exec "./$exe") >"$work/$(basename "$exe").log" 2>&1 &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+    e2e_wait_window "$E2E_PID" || fail "$exe: no window appeared: $(cat "$work/$(basename "$exe").log")"
 }
 
 e2e_wait_window() {
@@ -66,6 +105,7 @@ e2e_wait_window() {
     # Still running but no window: say where it stands.
     echo "  process $pid still runs without a window" >&2
     command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^(#|Thread)" >&2
+    echo "  windows on the display: $(xwininfo -root -children 2>/dev/null | grep -cE '^ +0x')" >&2
     xwininfo -root -children 2>/dev/null | grep -E '^ +0x' | while read -r id _; do
         echo "    $id $(xprop -id "$id" _NET_WM_PID WM_STATE 2>/dev/null | tr '\n' ' ') $(xwininfo -id "$id" | grep -E 'Map State|Width|Height' | tr -s ' \n' ' ')" >&2
     done
@@ -137,7 +177,8 @@ e2e_expect_running() {
 started_pid() {
     local entry
     for entry in /proc/[0-9]*; do
-        [ "$(tr '\0' ' ' <"$entry/cmdline" 2>/dev/null)" = "$E2E_SUITE/$1 " ] && { echo "${entry#/proc/}"; return; }
+        # A process may end between the listing and the read: say nothing of it.
+        [ "$(tr '\0' ' ' 2>/dev/null <"$entry/cmdline")" = "$E2E_SUITE/$1 " ] && { echo "${entry#/proc/}"; return; }
     done
     return 0
 }

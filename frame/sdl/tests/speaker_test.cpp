@@ -61,5 +61,49 @@ TEST(Speaker, WithoutAudioOutputItStaysSilentAndSaysSoOnce) {
     EXPECT_EQ(said.find("no audio output", first + 1), std::string::npos) << said;
 }
 
+// An open device runs a thread of its own: it closes once the last sound
+// has ended and some silence passed, and the next sound opens it again.
+TEST(Speaker, TheDeviceClosesAfterSilenceAndReopensForTheNextSound) {
+    AudioDriver driver("dummy");
+    Speaker speaker;
+    EXPECT_FALSE(speaker.closeAt());
+    speaker.play(std::nullopt);
+    ASSERT_TRUE(speaker.isOpen());
+    const Uint64 due = *speaker.closeAt();
+    EXPECT_GT(due, SDL_GetTicks64() + 1000);  // the beep's length and then seconds of silence
+    SDL_Delay(400);                            // the beep has ended
+    speaker.closeIfQuiet(due - 1);
+    EXPECT_TRUE(speaker.isOpen());
+    speaker.closeIfQuiet(due);
+    EXPECT_FALSE(speaker.isOpen());
+    EXPECT_FALSE(speaker.closeAt());
+    speaker.play(std::nullopt);
+    EXPECT_TRUE(speaker.isOpen());
+}
+
+// Sounds asked for before the first frame wait for it; the last one plays.
+TEST(Speaker, WhileHeldItOpensNothingAndReleasePlaysOnlyTheLastSoundAsked) {
+    AudioDriver driver("dummy");
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto cut = dir / "talvoren-held-first.wav", last = dir / "talvoren-held-last.wav";
+    std::ofstream(cut) << "not a sound";
+    std::ofstream(last) << "not a sound";
+    testing::internal::CaptureStderr();
+    {
+        Speaker speaker;
+        speaker.hold();
+        speaker.play(cut);
+        speaker.play(last);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        speaker.release();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(cut);
+    std::filesystem::remove(last);
+    EXPECT_EQ(said.find("talvoren-held-first.wav"), std::string::npos) << said;
+    EXPECT_NE(said.find("talvoren-held-last.wav"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace frame::sdl

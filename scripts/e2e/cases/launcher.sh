@@ -84,6 +84,41 @@ e2e_case_halvarin_from_talvoren_to_sondavi() {
     e2e_expect_started program/Sondavi
 }
 
+# On a desktop whose window manager guards the focus, each program of the
+# start chain comes up in front of the one that started it, with the focus:
+# the menu over the maximised welcome program, then a game over the menu.
+start_chain_in_front() {
+    local shot="$work/chain-$1.png"
+    e2e_window_manager "$1"
+    e2e_start_program Talvoren
+    e2e_expect_window screen
+    e2e_click 380 290                      # "ENVOE"
+    e2e_expect_started program/Halvarin
+    e2e_expect_in_front
+    e2e_screenshot "$shot"
+    [ "$(menu_colour_count "$shot" 153x41+24+32 '#FFFF00')" -gt 50 ] || fail "no menu title \"TALVOREN\" in front"
+    [ "$(menu_colour_count "$shot" 640x480+0+0 '#E0E0E0')" = 0 ] || fail "the welcome screen shows over the menu"
+    e2e_click 360 64                       # "Kelc'hiad 2"
+    e2e_click 100 176                      # its fourth label
+    e2e_expect_started program/Sondavi
+    e2e_expect_in_front
+    e2e_screenshot "$shot"
+    [ "$(menu_colour_count "$shot" 640x480+0+0 '#FFFFC0')" -gt 50000 ] || fail "the game's back colour is not in front"
+}
+
+e2e_case_start_chain_in_front_under_openbox() { start_chain_in_front openbox; }
+e2e_case_start_chain_in_front_under_metacity() { start_chain_in_front metacity; }
+
+# A maximised program started from the menu (the read-me) comes up in front too.
+e2e_case_read_me_in_front_under_openbox() {
+    e2e_window_manager openbox
+    e2e_start_program program/Halvarin
+    e2e_click 60 384                       # "Lisez-moi"
+    e2e_expect_started program/Drovilan
+    e2e_expect_window screen
+    e2e_expect_in_front
+}
+
 # Without Sondavi beside the menu, its label on page 2 starts nothing and
 # changes nothing on screen; the menu goes on.
 e2e_case_halvarin_without_sondavi() {

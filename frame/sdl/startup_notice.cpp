@@ -1,0 +1,114 @@
+#include "frame/sdl/startup_notice.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+
+#include "frame/startup_id.h"
+
+namespace frame::sdl {
+namespace {
+
+struct X11Window {
+    Display* display;
+    Window window;
+    Window root;
+};
+
+std::optional<X11Window> x11Of(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    Display* display = info.info.x11.display;
+    return X11Window{display, info.info.x11.window, DefaultRootWindow(display)};
+}
+
+Atom atom(const X11Window& x, const char* name) { return XInternAtom(x.display, name, False); }
+
+void setCardinal(const X11Window& x, const char* property, std::uint32_t value) {
+    const long data = value;  // format 32 travels as long
+    XChangeProperty(x.display, x.window, atom(x, property), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&data), 1);
+}
+
+void claimFocus(const X11Window& x, std::uint32_t clickTime) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x.window;
+    event.xclient.message_type = atom(x, "_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // asked by the application
+    event.xclient.data.l[1] = clickTime;
+    XSendEvent(x.display, x.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+void sendStartupMessage(const X11Window& x, const std::string& message) {
+    const Atom begin = atom(x, "_NET_STARTUP_INFO_BEGIN");
+    const Atom more = atom(x, "_NET_STARTUP_INFO");
+    bool first = true;
+    for (const auto& piece : startupMessagePieces(message)) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = x.window;
+        event.xclient.message_type = std::exchange(first, false) ? begin : more;
+        event.xclient.format = 8;
+        std::memcpy(event.xclient.data.b, piece.data(), piece.size());
+        XSendEvent(x.display, x.root, False, PropertyChangeMask, &event);
+    }
+}
+
+}  // namespace
+
+StartupHandOver StartupHandOver::fromEnvironment() {
+    const std::string name(kStartupIdVariable);
+    const char* value = std::getenv(name.c_str());
+    std::string id = value ? value : "";
+    ::unsetenv(name.c_str());
+    return StartupHandOver(std::move(id));
+}
+
+void StartupHandOver::beforeShow(SDL_Window* window) const {
+    if (id_.empty()) return;
+    const auto x = x11Of(window);
+    if (!x) return;
+    XChangeProperty(x->display, x->window, atom(*x, "_NET_STARTUP_ID"), atom(*x, "UTF8_STRING"), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(id_.data()), static_cast<int>(id_.size()));
+    // The window manager compares this time with the last click on the
+    // focused window: the click that started us is not older.
+    if (const auto time = startupTime(id_)) setCardinal(*x, "_NET_WM_USER_TIME", *time);
+}
+
+void StartupHandOver::afterShow(SDL_Window* window) const {
+    if (id_.empty()) return;
+    const auto x = x11Of(window);
+    if (!x) return;
+    // Some window managers never give the focus on their own to a window
+    // without a task-bar button: ask for it, with the click's time.
+    if (const auto time = startupTime(id_)) claimFocus(*x, *time);
+    sendStartupMessage(*x, startupRemoveMessage(id_));
+    XFlush(x->display);
+}
+
+std::optional<std::uint32_t> lastUserTime(SDL_Window* window) {
+    const auto x = x11Of(window);
+    if (!x) return std::nullopt;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<std::uint32_t> time;
+    if (XGetWindowProperty(x->display, x->window, atom(*x, "_NET_WM_USER_TIME"), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count == 1) {
+        long value = 0;
+        std::memcpy(&value, data, sizeof value);
+        if (value != 0) time = static_cast<std::uint32_t>(value);
+    }
+    if (data) XFree(data);
+    return time;
+}
+
+}  // namespace frame::sdl
