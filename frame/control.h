@@ -32,26 +32,21 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+// A font as designs give it. Controls start with the window's font and keep
+// it unless their design names their own.
+struct Font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = false, italic = false, underline = false;
+    bool operator==(const Font&) const = default;
+};
+
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
-class Control {
-public:
-    Control(std::string name, Kind kind);
-
-    const std::string& name() const { return name_; }
-    Kind kind() const { return kind_; }
-    const std::string& container() const { return container_; }
-
-    // Enabled and Interval have side effects on timers, so they go through setters.
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool on);
-    int interval() const { return interval_; }
-    void setInterval(int ms);
-
-    bool windowed() const;  // text boxes, buttons, frames and drive lists lie above labels and images
-    bool takesMouse() const;
-
-    // Run-time properties.
+// The properties programs read and write at run time. Everything here is
+// compared as a whole to decide whether a control is drawn again, so a
+// property added here is redrawn when it changes without further ado.
+struct Properties {
     std::string caption;
     std::string text;  // text box
     bool visible = true;
@@ -81,6 +76,26 @@ public:
     std::string shortcut;  // menu entries: "F3", "Ctrl+Q"
     std::vector<std::string> driveEntries;
 
+    bool operator==(const Properties&) const = default;
+};
+
+class Control : public Properties {
+public:
+    Control(std::string name, Kind kind);
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    const std::string& container() const { return container_; }
+
+    // Enabled and Interval have side effects on timers, so they go through setters.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+
+    bool windowed() const;  // text boxes, buttons, frames and drive lists lie above labels and images
+    bool takesMouse() const;
+
     // Design-table builders, so a window reads as one table.
     Control& in(std::string frameName) { container_ = std::move(frameName); return *this; }
     Control& at(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; return *this; }
@@ -89,9 +104,11 @@ public:
     Control& fore(std::uint32_t c) { foreColor = c; return *this; }
     Control& back(std::uint32_t c) { backColor = c; backStyle = 1; return *this; }
     Control& transparent() { backStyle = 0; return *this; }
+    // The control's own font; without it the control takes its frame's or the window's.
     Control& font(double size, bool bold = false, std::string name = "MS Sans Serif") {
-        fontSize = size; fontBold = bold; fontName = std::move(name); return *this;
+        fontSize = size; fontBold = bold; fontName = std::move(name); ownFont_ = true; return *this;
     }
+    // Italic or underlined, on top of the font the control has or takes.
     Control& italic() { fontItalic = true; return *this; }
     Control& underline() { fontUnderline = true; return *this; }
     Control& align(int a) { alignment = a; return *this; }
@@ -119,6 +136,7 @@ private:
     Kind kind_;
     std::string container_;
     bool enabled_ = true;
+    bool ownFont_ = false;
     int interval_ = 0;
     long long due_ = -1;  // next tick on the frame's clock, -1 when not counting
     Form* form_ = nullptr;

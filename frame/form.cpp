@@ -11,7 +11,22 @@ namespace frame {
 
 namespace {
 constexpr long long kDoubleClickMs = 500;
+
+// Enter in a multi-line text box stores a line break as two characters,
+// which Backspace and the arrows step over as one.
+constexpr std::string_view kLineBreak = "\r\n";
+
+std::size_t characterBefore(std::string_view text, std::size_t offset) {
+    if (offset >= kLineBreak.size() && text.substr(offset - kLineBreak.size(), kLineBreak.size()) == kLineBreak)
+        return offset - kLineBreak.size();
+    return utf8::previous(text, offset);
 }
+
+std::size_t characterAfter(std::string_view text, std::size_t offset) {
+    if (text.substr(offset, kLineBreak.size()) == kLineBreak) return offset + kLineBreak.size();
+    return utf8::next(text, offset);
+}
+}  // namespace
 
 Form::Form(Design design, Platform& platform) : window_(std::move(design.window)), platform_(platform) {
     for (auto& control : design.controls) {
@@ -27,6 +42,33 @@ Form::Form(Design design, Platform& platform) : window_(std::move(design.window)
         if (control.kind() == Kind::DriveList) control.driveEntries = platform_.drives();
         // Design-enabled timers count from window creation.
         if (control.kind() == Kind::Timer) restart(control);
+    }
+    inheritFonts();
+}
+
+// Controls without a font of their own take their frame's, and controls
+// outside frames the window's, as the design gave them. Frames are settled
+// before what they hold, whatever the design order.
+void Form::inheritFonts() {
+    std::vector<std::pair<int, Control*>> byDepth;
+    for (auto& control : controls_) {
+        int depth = 0;
+        for (const Control* c = &control; !c->container().empty(); c = &(*this)[c->container()]) ++depth;
+        byDepth.emplace_back(depth, &control);
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto [depth, control] : byDepth) {
+        if (control->ownFont_) continue;
+        Font from = window_.font;
+        if (depth > 0) {
+            const Control& frame = (*this)[control->container()];
+            from = {frame.fontName, frame.fontSize, frame.fontBold, frame.fontItalic, frame.fontUnderline};
+        }
+        control->fontName = from.name;
+        control->fontSize = from.size;
+        control->fontBold = from.bold;
+        control->fontItalic = control->fontItalic || from.italic;
+        control->fontUnderline = control->fontUnderline || from.underline;
     }
 }
 
@@ -232,8 +274,7 @@ void Form::insertText(Control& box, int keyAscii) {
     ++generation_;
     box.caret = std::min(box.caret, box.text.size());
     if (keyAscii == 8) {
-        if (box.caret == 0) return;
-        const std::size_t start = utf8::previous(box.text, box.caret);
+        const std::size_t start = characterBefore(box.text, box.caret);
         box.text.erase(start, box.caret - start);
         box.caret = start;
         return;
@@ -241,13 +282,15 @@ void Form::insertText(Control& box, int keyAscii) {
     std::string piece;
     if (keyAscii == 13) {
         if (!box.multiLine) return;
-        piece = "\n";
+        piece = kLineBreak;
     } else if (keyAscii < 32) {
         return;
     } else {
         piece = utf8::encode(static_cast<char32_t>(keyAscii));
     }
-    if (box.maxLength > 0 && utf8::length(box.text) >= static_cast<std::size_t>(box.maxLength)) return;
+    // A line break that would pass the limit by one is refused whole.
+    if (box.maxLength > 0 && utf8::length(box.text) + utf8::length(piece) > static_cast<std::size_t>(box.maxLength))
+        return;
     box.text.insert(box.caret, piece);
     box.caret += piece.size();
 }
@@ -257,8 +300,8 @@ void Form::caretKey(int delta) {
     Control& box = *focus_;
     ++generation_;
     box.caret = std::min(box.caret, box.text.size());
-    if (delta < 0 && box.caret > 0) box.caret = utf8::previous(box.text, box.caret);
-    if (delta > 0 && box.caret < box.text.size()) box.caret = utf8::next(box.text, box.caret);
+    if (delta < 0) box.caret = characterBefore(box.text, box.caret);
+    if (delta > 0) box.caret = characterAfter(box.text, box.caret);
 }
 
 void Form::keyUp(int keyCode) {

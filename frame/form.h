@@ -97,6 +97,7 @@ public:
 private:
     friend class Control;
     void restart(Control& timer);
+    void inheritFonts();
     void raise(Control* control, EventArgs args);
     void raiseWindow(EventArgs args);
     void run(const Handler& handler, EventArgs& args);

@@ -52,6 +52,7 @@ void assign(Form& form, const Assignment& a) {
         case Property::ForeColor: control.foreColor = static_cast<std::uint32_t>(numberOf(a.text)); break;
         case Property::FontSize: control.fontSize = numberOf(a.text); break;
         case Property::FontBold: control.fontBold = a.text == "1" || a.text == "True"; break;
+        case Property::BackStyle: control.backStyle = numberOf(a.text) == 0 ? 0 : 1; break;
     }
 }
 }  // namespace

@@ -59,7 +59,8 @@ private:
     std::vector<Entry> entries_;
 };
 
-enum class Property { Caption, ToolTip, ForeColor, FontSize, FontBold };
+// BackStyle takes "0" (transparent) or "1" (opaque).
+enum class Property { Caption, ToolTip, ForeColor, FontSize, FontBold, BackStyle };
 
 struct Assignment {
     std::string control;  // a control, or the window's name for its caption

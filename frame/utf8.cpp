@@ -47,4 +47,14 @@ std::size_t length(std::string_view text) {
     return n;
 }
 
+char32_t decode(std::string_view text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    const std::size_t end = next(text, offset);
+    if (extra == 0 || end - offset != static_cast<std::size_t>(extra) + 1) return lead;
+    char32_t cp = lead & (0x3F >> extra);
+    for (std::size_t i = offset + 1; i < end; ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return cp;
+}
+
 }  // namespace frame::utf8

@@ -5,30 +5,10 @@
 
 namespace frame::sdl {
 
-namespace {
-
-// Everything that decides how a control is drawn.
-bool sameAppearance(const Control& a, const Control& b) {
-    return a.caption == b.caption && a.text == b.text && a.caret == b.caret && a.foreColor == b.foreColor &&
-           a.backColor == b.backColor && a.backStyle == b.backStyle && a.borderStyle == b.borderStyle &&
-           a.alignment == b.alignment && a.fontName == b.fontName && a.fontSize == b.fontSize &&
-           a.fontBold == b.fontBold && a.fontItalic == b.fontItalic && a.fontUnderline == b.fontUnderline &&
-           a.picture == b.picture && a.stretch == b.stretch && a.multiLine == b.multiLine && a.x1 == b.x1 &&
-           a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.borderColor == b.borderColor &&
-           a.borderWidth == b.borderWidth && a.shape == b.shape && a.fillStyle == b.fillStyle &&
-           a.fillColor == b.fillColor && a.driveEntries == b.driveEntries;
-}
-
-bool sameWindow(const WindowDesign& a, const WindowDesign& b) {
-    return a.backColor == b.backColor && a.picture == b.picture;
-}
-
-}  // namespace
-
 bool Damage::Look::operator==(const Look& o) const {
     if (drawn != o.drawn) return false;
     if (!drawn) return true;
-    return SDL_RectEquals(&box, &o.box) && focused == o.focused && enabled == o.enabled && sameAppearance(properties, o.properties);
+    return SDL_RectEquals(&box, &o.box) && focused == o.focused && enabled == o.enabled && properties == o.properties;
 }
 
 Damage::Look Damage::lookOf(const Control& c) const {
@@ -56,7 +36,7 @@ SDL_Rect Damage::collect(const SDL_Rect& everything) {
     now.reserve(controls.size());
     for (const Control& c : controls) now.push_back(lookOf(c));
     SDL_Rect changed{0, 0, 0, 0};
-    if (all_ || now.size() != looks_.size() || !sameWindow(window_, form_.window())) {
+    if (all_ || now.size() != looks_.size() || window_ != form_.window()) {
         changed = everything;
     } else {
         for (std::size_t i = 0; i < now.size(); ++i) {

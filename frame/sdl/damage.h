@@ -1,6 +1,7 @@
-// What changed on screen since the last frame: each control's look is kept
-// and compared, so a redraw covers only the controls that changed (where
-// they were and where they are now).
+// What changed on screen since the last frame: each control's look (all its
+// run-time properties, where it lies, focus and enabled state) is kept and
+// compared as a whole, so a redraw covers only the controls that changed
+// (where they were and where they are now).
 #pragma once
 
 #include <vector>
@@ -27,7 +28,7 @@ private:
         SDL_Rect box{};
         bool focused = false;
         bool enabled = true;
-        Control properties{"", Kind::Label};
+        Properties properties;
         bool operator==(const Look& o) const;
     };
     Look lookOf(const Control& c) const;

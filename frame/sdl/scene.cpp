@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/access_key.h"
 #include "frame/sdl/colours.h"
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/surface.h"
@@ -29,30 +30,10 @@ SDL_Point paintedSize(const Picture& p, const SDL_Rect& box, bool stretch) {
     return stretch ? SDL_Point{box.w, box.h} : SDL_Point{p.widthPx, p.heightPx};
 }
 
-FontChoice fontChoiceOf(const Control& c) { return {c.fontName, c.fontSize, c.fontBold, c.fontItalic, c.fontUnderline}; }
-
 TTF_Font* Scene::fontOf(const Control& c) { return fonts_.font(fontChoiceOf(c)); }
 
-// The captions were sized for the original fonts and names: where a word is
-// wider than its label in our fonts, or the wrapped caption is taller than
-// the label, it is drawn a little smaller rather than split or cut.
-TTF_Font* Scene::labelFont(const Control& c, const SDL_Rect& inside) {
-    FontChoice choice = fontChoiceOf(c);
-    TTF_Font* font = fonts_.font(choice);
-    const double smallest = std::max(6.0, c.fontSize * 0.7);
-    auto fits = [&](TTF_Font* f) {
-        if (!wordsFit(f, c.caption, inside.w)) return false;
-        const auto lines = wrapText(stripAccessKey(c.caption).text, inside.w, measureWith(f));
-        return static_cast<int>(lines.size()) * TTF_FontLineSkip(f) <= std::max(inside.h, TTF_FontHeight(f));
-    };
-    while (font && choice.points - 0.75 >= smallest && !fits(font)) {
-        choice.points -= 0.75;
-        if (TTF_Font* smaller = fonts_.font(choice)) font = smaller;
-    }
-    return font;
-}
-
 void Scene::draw(SDL_Surface* target, const SDL_Rect& area, SDL_Point origin) {
+    styles_.update(form_);
     ClipScope clip(target, area);
     if (clip.empty()) return;
     const WindowDesign& w = form_.window();
@@ -100,13 +81,9 @@ void Scene::drawControl(SDL_Surface* s, Control& c, const SDL_Rect& box, SDL_Poi
 void Scene::drawLabel(SDL_Surface* s, const Control& c, const SDL_Rect& box) {
     ClipScope clip(s, box);
     if (c.backStyle == 1) fill(s, box, colourOf(c.backColor));
-    SDL_Rect inside = box;
-    if (c.borderStyle == 1) {
-        sunkenEdge(s, box);
-        inside = {box.x + 2, box.y + 2, box.w - 4, box.h - 4};
-    }
+    if (c.borderStyle == 1) sunkenEdge(s, box);
     TextStyle style{.colour = c.enabled() ? colourOf(c.foreColor) : kGreyText, .alignment = c.alignment};
-    drawText(s, labelFont(c, inside), inside, c.caption, style);
+    drawText(s, fonts_.font(styles_.drawnChoice(c)), labelInside(c, box), c.caption, style);
 }
 
 void Scene::drawPicture(SDL_Surface* s, const Picture& p, const SDL_Rect& box, bool stretch) {

@@ -8,16 +8,21 @@
 #include "frame/form.h"
 #include "frame/sdl/fonts.h"
 #include "frame/sdl/picture_store.h"
+#include "frame/sdl/style_sizes.h"
 
 namespace frame::sdl {
 
 class Scene {
 public:
-    Scene(Form& form, PictureStore& pictures, FontBook& fonts) : form_(form), pictures_(pictures), fonts_(fonts) {}
+    Scene(Form& form, PictureStore& pictures, FontBook& fonts)
+        : form_(form), pictures_(pictures), fonts_(fonts), styles_(fonts) {}
 
     // `area` is in surface pixels; `origin` is where the window's top-left
     // corner lies on the surface.
     void draw(SDL_Surface* target, const SDL_Rect& area, SDL_Point origin);
+    // True when the drawn size of a design style changed since the last call
+    // (or draw): every label of that style must be drawn again.
+    bool stylesChanged() { return styles_.update(form_); }
     // The command button held down under the pointer, drawn pushed in.
     void setPushed(const Control* button) { pushed_ = button; }
 
@@ -34,16 +39,13 @@ private:
     void drawShape(SDL_Surface* s, const Control& c, const SDL_Rect& box);
     void drawLineControl(SDL_Surface* s, const Control& c, SDL_Point origin);
     TTF_Font* fontOf(const Control& c);
-    TTF_Font* labelFont(const Control& c, const SDL_Rect& inside);
 
     Form& form_;
     PictureStore& pictures_;
     FontBook& fonts_;
+    StyleSizes styles_;
     const Control* pushed_ = nullptr;
 };
-
-// The font a control's properties name.
-FontChoice fontChoiceOf(const Control& control);
 
 // The size a design picture is painted at: a stretched one at the size
 // shown, so it stays sharp.

@@ -6,20 +6,12 @@
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/key_codes.h"
 #include "frame/sdl/text_draw.h"
+#include "frame/utf8.h"
 
 namespace frame::sdl {
 
 namespace {
 constexpr Uint64 kTipDelayMs = 700;
-
-char32_t decodeUtf8(const char*& p) {
-    const auto b = static_cast<unsigned char>(*p++);
-    if (b < 0x80) return b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    char32_t cp = b & (0x3F >> extra);
-    while (extra-- > 0 && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) cp = (cp << 6) | (static_cast<unsigned char>(*p++) & 0x3F);
-    return cp;
-}
 
 SDL_Rect displayBounds() {
     SDL_Rect bounds{0, 0, 640, 480};
@@ -145,6 +137,7 @@ void Screen::present() {
     SDL_Surface* target = logical_ ? logical_.get() : surface;
     const int bar = logical_ ? 0 : menu_.height();
     const SDL_Rect content{0, 0, target->w, target->h - bar};
+    if (scene_.stylesChanged()) damage_.invalidate();
     SDL_Rect dirty = offset(damage_.collect(content), {0, bar});
 
     const std::string signature = menu_.signature();
@@ -233,7 +226,10 @@ void Screen::keyDown(const SDL_KeyboardEvent& e) {
     hideTip();
     const SDL_Keycode key = e.keysym.sym;
     const Uint16 mods = e.keysym.mod;
-    if (menu_.key(key, mods, SDL_GetWindowSurface(window_)->w)) {
+    // The character of an Alt key comes as text after the key itself; it is
+    // an access key then ("&?" is typed with Shift on most keyboards).
+    altText_ = (mods & KMOD_ALT) != 0;
+    if (menu_.key(key, altText_)) {
         swallowText_ = true;
         return;
     }
@@ -241,6 +237,7 @@ void Screen::keyDown(const SDL_KeyboardEvent& e) {
         swallowText_ = true;
         return;
     }
+    if (menu_.isOpen()) return;  // keys go to the open menu, not to the program
     switch (key) {
         case SDLK_BACKSPACE: form_.keyPress(8); break;
         case SDLK_RETURN: case SDLK_KP_ENTER: form_.keyPress(13); break;
@@ -251,9 +248,14 @@ void Screen::keyDown(const SDL_KeyboardEvent& e) {
     }
 }
 
-void Screen::textInput(const char* utf8) {
+void Screen::textInput(const char* text) {
     if (std::exchange(swallowText_, false)) return;
-    for (const char* p = utf8; *p;) form_.keyPress(static_cast<int>(decodeUtf8(p)));
+    const std::string_view typed(text);
+    for (std::size_t at = 0; at < typed.size(); at = utf8::next(typed, at)) {
+        const char32_t c = utf8::decode(typed, at);
+        if ((altText_ || menu_.isOpen()) && menu_.character(c, altText_)) continue;
+        if (!menu_.isOpen()) form_.keyPress(static_cast<int>(c));
+    }
 }
 
 void Screen::handle(const SDL_Event& e) {
@@ -268,6 +270,7 @@ void Screen::handle(const SDL_Event& e) {
         case SDL_KEYDOWN: keyDown(e.key); break;
         case SDL_KEYUP:
             swallowText_ = false;  // the text of the key the menu took came between its down and up
+            altText_ = false;
             if (int code = keyCodeOf(e.key.keysym.sym)) form_.keyUp(code);
             break;
         case SDL_TEXTINPUT: textInput(e.text.text); break;

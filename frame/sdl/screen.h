@@ -26,6 +26,7 @@ public:
     Screen& operator=(const Screen&) = delete;
 
     bool ok() const { return window_ != nullptr; }
+    SDL_Window* window() const { return window_; }
     // Shows the window, in front with the focus when the program that
     // started this one handed over a startup id.
     void show(const StartupHandOver& startup = {});
@@ -48,7 +49,7 @@ private:
     void mouseDown(int x, int y);
     void mouseUp(int x, int y);
     void keyDown(const SDL_KeyboardEvent& key);
-    void textInput(const char* utf8);
+    void textInput(const char* text);
     void hideTip();
     void updateCursor(const Control* over);
     SDL_Rect overlays();  // tool tip and drag outline, in target pixels
@@ -81,6 +82,7 @@ private:
     Uint64 hoverSince_ = 0;
     bool tipShown_ = false;
     bool swallowText_ = false;
+    bool altText_ = false;  // the text to come was typed with Alt
 };
 
 }  // namespace frame::sdl

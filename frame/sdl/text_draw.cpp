@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/access_key.h"
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/surface.h"
 #include "frame/utf8.h"

@@ -1,26 +1,10 @@
 #include "frame/sdl/text_layout.h"
 
+#include <optional>
+
 #include "frame/utf8.h"
 
 namespace frame::sdl {
-
-AccessKeyText stripAccessKey(std::string_view caption) {
-    AccessKeyText out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] != '&') {
-            out.text += caption[i];
-            continue;
-        }
-        if (i + 1 >= caption.size()) break;
-        if (caption[i + 1] == '&') {
-            out.text += '&';
-            ++i;
-            continue;
-        }
-        if (!out.underlined) out.underlined = out.text.size();
-    }
-    return out;
-}
 
 std::vector<TextLine> splitLines(std::string_view text) {
     std::vector<TextLine> lines;
@@ -68,7 +52,13 @@ void wrapParagraph(std::string_view text, TextLine paragraph, int width, const M
         while (i < end && text[i] == ' ') ++i;
         const std::size_t wordStart = i;
         while (i < end && text[i] != ' ') ++i;
-        if (wordStart == i && line) break;  // trailing spaces
+        if (wordStart == i && line) {
+            // Trailing spaces stay where they fit: a right-aligned caption
+            // keeps their room at its right.
+            const TextLine withSpaces{line->start, i - line->start};
+            if (measure(text.substr(withSpaces.start, withSpaces.length)) <= width) line = withSpaces;
+            break;
+        }
         if (!line) {
             const TextLine word{spacesStart, i - spacesStart};
             line = measure(text.substr(word.start, word.length)) <= width ? word

@@ -1,24 +1,13 @@
-// How a caption becomes lines: the access-key ampersand rule and word wrap
-// to a width, with the measuring left to the caller so it can be tested
-// without fonts.
+// How a caption becomes lines: word wrap to a width, with the measuring
+// left to the caller so it can be tested without fonts.
 #pragma once
 
 #include <cstddef>
 #include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace frame::sdl {
-
-// A caption with its ampersands taken out: "&&" stands for one "&", "&x"
-// draws x underlined (the first such x only), a lone trailing "&" vanishes.
-struct AccessKeyText {
-    std::string text;
-    std::optional<std::size_t> underlined;  // byte offset into text
-};
-AccessKeyText stripAccessKey(std::string_view caption);
 
 // One line of wrapped text: a stretch of the text it came from.
 struct TextLine {
@@ -30,7 +19,7 @@ using Measure = std::function<int(std::string_view)>;
 
 // Breaks at line breaks, then at spaces so each line fits `width`; a word
 // wider than the width is broken between characters. Spaces at a break are
-// dropped; spaces inside a line are kept as written.
+// dropped; spaces inside a line, and at its end where they fit, are kept.
 std::vector<TextLine> wrapText(std::string_view text, int width, const Measure& measure);
 
 // The whole text on one line per line break, no wrapping.

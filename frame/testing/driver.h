@@ -44,7 +44,17 @@ public:
     void drag(std::string_view source, const std::vector<std::string>& path, std::optional<std::string> drop);
     void key(int keyAscii) { form().keyPress(keyAscii); }
     void keyUp(int keyCode) { form().keyUp(keyCode); }
-    void menu(std::string_view entry) { form().menuClick(entry); }
+    // Types each character of a UTF-8 text as its key: into the focused text
+    // box, or to the window. "\n" is the Enter key, "\b" Backspace.
+    void type(std::string_view text);
+    // A shortcut key such as "F3" or "Ctrl+Q", pressed and released: the menu
+    // entry that has it acts (true), and the release reaches the program.
+    bool shortcut(std::string_view key);
+    // Chooses a menu entry as a user does on the menu bar: its title, its
+    // submenus, then the entry. True when it acted; an entry hidden or
+    // disabled, or under a hidden or disabled menu, or one that only opens a
+    // submenu, does nothing.
+    bool menu(std::string_view entry);
     void advance(long long ms) { form().advanceTo(form().now() + ms); }
     void random(std::vector<float> values) { form().random().script(std::move(values)); }
 
@@ -55,8 +65,9 @@ public:
     // Marks in the sound log, so a test reads only what one step played.
     std::size_t soundMark() const { return recorder_.sounds.size(); }
     std::vector<std::string> soundsSince(std::size_t mark) const;
-    // The sound number heard last (one channel: the last play cuts the others),
-    // empty when nothing played.
+    // The sound heard last (one channel: the last play cuts the others): its
+    // number, or its path when it was played without one; empty when nothing
+    // played.
     std::string lastSound() const;
     std::size_t pictureMark() const { return recorder_.pictures.size(); }
     // Files loaded into `target` since `mark`, in order.
@@ -66,9 +77,15 @@ public:
     bool ended() { return form().ended(); }
 
     // A point of the window where `control` itself takes the mouse; its
-    // centre when another control covers all of it.
+    // centre when another control covers all of it or it lies off the window.
     Point pointOn(std::string_view control);
     Point backgroundPoint();
+    // The window's area on screen, in twips from its corner: the design's
+    // size, the screen's when the window is maximised, the play area asked
+    // for after a display switch. Clicks and moves outside it reach nothing.
+    Rect clientArea() const;
+    // The screen that a maximised window fills (the end-to-end tests' display).
+    PixelSize screen{1024, 768};
 
 private:
     std::unique_ptr<FakePlatform> platform_;

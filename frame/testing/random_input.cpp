@@ -1,52 +1,80 @@
 #include "frame/testing/random_input.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/form.h"
 #include "frame/testing/fake_platform.h"
+#include "frame/menu_state.h"
 
 namespace frame::testing {
 
+namespace {
+
+int pick(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+// Aim mostly at controls, so that games get past their first screen.
+std::pair<int, int> target(Form& form, std::mt19937& rng) {
+    std::vector<Control*> shown;
+    for (auto& c : form.controls())
+        if (c.takesMouse() && form.shown(c)) shown.push_back(&c);
+    if (shown.empty() || pick(rng, 5) == 0) return {pick(rng, form.window().width), pick(rng, form.window().height)};
+    const Rect r = form.absoluteRect(*shown[pick(rng, static_cast<int>(shown.size()))]);
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+// Any menu entry, reached through the menu bar as a user would: hidden or
+// disabled ones are tried too and do nothing.
+void chooseMenu(Form& form, std::mt19937& rng) {
+    std::vector<Control*> entries;
+    for (auto& c : form.controls())
+        if (c.kind() == Kind::Menu) entries.push_back(&c);
+    if (entries.empty()) return;
+    MenuState(form).walkTo(*entries[pick(rng, static_cast<int>(entries.size()))]);
+}
+
+}  // namespace
+
 void randomEvent(Form& form, std::mt19937& rng) {
-    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    // Aim mostly at controls, so that games get past their first screen.
-    auto target = [&]() -> std::pair<int, int> {
-        std::vector<Control*> shown;
-        for (auto& c : form.controls())
-            if (c.takesMouse() && form.shown(c)) shown.push_back(&c);
-        if (shown.empty() || pick(5) == 0) return {pick(form.window().width), pick(form.window().height)};
-        const Rect r = form.absoluteRect(*shown[pick(static_cast<int>(shown.size()))]);
-        return {r.left + r.width / 2, r.top + r.height / 2};
-    };
-    switch (pick(6)) {
+    switch (pick(rng, 8)) {
         case 0: case 1: {
-            auto [x, y] = target();
+            auto [x, y] = target(form, rng);
             form.mouseMove(x, y);
             form.mouseDown(x, y);
             form.mouseUp(x, y);
             break;
         }
         case 2: {
-            auto [x, y] = target();
+            auto [x, y] = target(form, rng);
             form.mouseMove(x, y);
             break;
         }
         case 3: {
-            auto [x, y] = target();
+            auto [x, y] = target(form, rng);
             form.mouseDown(x, y);
-            for (int k = pick(4); k >= 0; --k) {
-                auto [mx, my] = target();
+            for (int k = pick(rng, 4); k >= 0; --k) {
+                auto [mx, my] = target(form, rng);
                 form.mouseMove(mx, my);
             }
-            auto [ux, uy] = target();
+            auto [ux, uy] = target(form, rng);
             form.mouseUp(ux, uy);
             break;
         }
         case 4:
-            form.keyPress(pick(3) == 0 ? 8 : 32 + pick(95));
+            form.keyPress(pick(rng, 3) == 0 ? 8 : pick(rng, 8) == 0 ? 13 : 32 + pick(rng, 95));
             break;
+        case 5:
+            chooseMenu(form, rng);
+            break;
+        case 6: {
+            const int n = 1 + pick(rng, 12);
+            form.shortcut("F" + std::to_string(n));
+            form.keyUp(111 + n);
+            break;
+        }
         default:
-            form.advanceTo(form.now() + pick(3000));
+            form.advanceTo(form.now() + pick(rng, 3000));
             break;
     }
 }

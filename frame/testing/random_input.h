@@ -1,6 +1,7 @@
 // Random input against any program for a fixed seed: clicks, moves, drags,
-// keys and time. A program that ends is started again and the stream goes
-// on, so that every program takes its whole count of events.
+// keys, menus, function keys and time. A program that ends is started again
+// and the stream goes on, so that every program takes its whole count of
+// events.
 #pragma once
 
 #include <random>

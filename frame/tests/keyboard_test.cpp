@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "event_log.h"
 
 namespace frame::test {
@@ -31,7 +33,36 @@ TEST(TextBox, EditingWithNonAsciiLettersMaxLengthAndEnter) {
 
     f.click(100, 1100);  // a click moves the focus
     for (int k : {int('a'), 13, int('b')}) f.form.keyPress(k);
-    EXPECT_EQ(f.form["Page"].text, "a\nb");
+    EXPECT_EQ(f.form["Page"].text, "a\r\nb");
+}
+
+TEST(TextBox, EnterStoresCarriageReturnAndLineFeedThatCountAndEraseAsTwo) {
+    Design d;
+    d.controls.push_back(textBox("Page").at(0, 0, 3000, 3000).multiline().maxLen(5));
+    LoggedForm f(std::move(d));
+    f.form.load();
+    Control& page = f.form["Page"];
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* text;
+        std::size_t caret;
+    } steps[] = {
+        {"a, Enter, b", [&] { for (int k : {int('a'), 13, int('b')}) f.form.keyPress(k); }, "a\r\nb", 4},
+        {"Enter with one place left", [&] { f.form.keyPress(13); }, "a\r\nb", 4},
+        {"c fills the box", [&] { f.form.keyPress('c'); }, "a\r\nbc", 5},
+        {"left twice: over c, b", [&] { f.form.caretKey(-1); f.form.caretKey(-1); }, "a\r\nbc", 3},
+        {"left over the line break", [&] { f.form.caretKey(-1); }, "a\r\nbc", 1},
+        {"right over it again", [&] { f.form.caretKey(1); }, "a\r\nbc", 3},
+        {"Backspace takes both", [&] { f.form.keyPress(8); }, "abc", 1},
+        {"two places left: Enter fits", [&] { f.form.keyPress(13); }, "a\r\nbc", 3},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(page.text, s.text);
+        EXPECT_EQ(page.caret, s.caret);
+    }
 }
 
 TEST(TextBox, KeyPressReachesTheProgramBeforeTheBox) {

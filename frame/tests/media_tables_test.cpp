@@ -131,5 +131,24 @@ TEST(RecorderCase, KeepsTheOrderOfRequestsAcrossTheLogs) {
     EXPECT_EQ(rec.order, (std::vector<Request>{Request::Picture, Request::Message, Request::Sound}));
 }
 
+TEST(MessageTableCase, AnEntrySetsLookAndBackStyleBesidesTheCaption) {
+    // A quit label made red, bold, larger and transparent by one entry.
+    const MessageTable table({
+        {"20", {{"1", {{"Say", "Kuitaad"}, {"Say", "1", Property::FontBold}, {"Say", "14", Property::FontSize},
+                       {"Say", "255", Property::ForeColor}, {"Say", "0", Property::BackStyle}}}}},
+        {"21", {{"1", {{"Say", "1", Property::BackStyle}}}}},
+    });
+    LoggedForm f(window());
+    table.show(f.form, "20", "1");
+    const Control& say = f.form["Say"];
+    EXPECT_EQ(say.caption, "Kuitaad");
+    EXPECT_TRUE(say.fontBold);
+    EXPECT_EQ(say.fontSize, 14);
+    EXPECT_EQ(say.foreColor, 0xFFu);
+    EXPECT_EQ(say.backStyle, 0);
+    table.show(f.form, "21", "1");
+    EXPECT_EQ(say.backStyle, 1);
+}
+
 }  // namespace
 }  // namespace frame::test

@@ -5,6 +5,8 @@
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/menu_bar.h"
 #include "frame/sdl/scene.h"
+#include "frame/sdl/surface.h"
+#include "frame/sdl/text_draw.h"
 #include "frame/testing/fake_platform.h"
 
 namespace frame::sdl {
@@ -102,6 +104,81 @@ TEST_F(SceneFixture, RedrawCoversOnlyWhatChanged) {
     EXPECT_EQ(damage.collect(all).w, 640);
 }
 
+// A window of labels drawn on black, to read where their captions' ink lies.
+struct Captions {
+    testing::FakePlatform platform;
+    Form form;
+    PictureStore pictures;
+    FontBook fonts;
+    Scene scene{form, pictures, fonts};
+    SurfacePtr target = makeSurface(640, 480);
+
+    explicit Captions(Design design) : form(std::move(design), platform) {}
+    void draw() {
+        fill(target.get(), {0, 0, 640, 480}, art::rgb(0, 0, 0));
+        scene.draw(target.get(), {0, 0, 640, 480}, {0, 0});
+    }
+    bool ink(int x, int y, art::Argb colour) const {
+        return (static_cast<const std::uint32_t*>(target->pixels)[y * target->pitch / 4 + x] | 0xFF000000u) == colour;
+    }
+    // The rightmost column with ink in rows [top, top + height); -1 when none.
+    int rightmost(int top, int height, art::Argb colour) const {
+        for (int x = 639; x >= 0; --x)
+            for (int y = top; y < top + height; ++y)
+                if (ink(x, y, colour)) return x;
+        return -1;
+    }
+    // How many rows of [top, top + height) the ink spans; 0 when none.
+    int inkHeight(int top, int height, art::Argb colour) const {
+        int first = -1, last = -1;
+        for (int y = top; y < top + height; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (ink(x, y, colour)) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    }
+};
+
+TEST(SceneCaption, ARightAlignedCaptionKeepsTheRoomOfItsTrailingBlanks) {
+    Design d;
+    d.controls.push_back(label("Blanks").withCaption("Pneu krevet.  ").at(240, 0, 8535, 735).fore(0xFFFFFF).back(0xFF)
+                             .align(1).font(24, true));
+    d.controls.push_back(label("None").withCaption("Pneu krevet.").at(240, 1500, 8535, 735).fore(0xFFFFFF).back(0xFF)
+                             .align(1).font(24, true));
+    Captions c(std::move(d));
+    c.draw();
+    const int blanks = textWidth(c.fonts.font(fontChoiceOf(c.form["Blanks"])), "  ");
+    ASSERT_GT(blanks, 4);
+    const art::Argb white = art::rgb(255, 255, 255);
+    EXPECT_NEAR(c.rightmost(100, 49, white), c.rightmost(0, 49, white) + blanks, 1);
+}
+
+TEST(SceneCaption, LabelsOfOneDesignStyleShowAtOneSizeWhereOneMustShrink) {
+    const art::Argb orange = colourOf(0x80FF);
+    Design d;
+    d.controls.push_back(label("Narrow").withCaption("EZVOE").at(0, 0, 9600, 735).fore(0x80FF).font(30));
+    d.controls.push_back(label("Wide").withCaption("EZVOE").at(0, 1500, 9600, 735).fore(0x80FF).font(30));
+    d.controls.push_back(label("Other").withCaption("EZVOE").at(0, 3000, 9600, 735).fore(0x80FF).font(30, true));
+    Captions c(std::move(d));
+    // Room for most of the caption only.
+    c.form["Narrow"].width = textWidth(c.fonts.font(fontChoiceOf(c.form["Narrow"])), "EZVOE") * 85 / 100 * kTwipsPerPixel;
+    const auto heights = [&] {
+        c.draw();
+        return std::vector<int>{c.inkHeight(0, 49, orange), c.inkHeight(100, 49, orange), c.inkHeight(200, 49, orange)};
+    };
+    EXPECT_TRUE(c.scene.stylesChanged());  // the narrow label brings its style down
+    const auto shrunk = heights();
+    EXPECT_EQ(shrunk[0], shrunk[1]);
+    EXPECT_GT(shrunk[2], shrunk[1]);  // another style keeps its size
+
+    c.form["Narrow"].visible = false;  // alone, the wide one shows at its full size
+    EXPECT_TRUE(c.scene.stylesChanged());
+    EXPECT_FALSE(c.scene.stylesChanged());
+    EXPECT_GT(heights()[1], shrunk[1]);
+}
+
 TEST_F(SceneFixture, MenuBarOpensItsTitleAndClicksItsEntry) {
     int clicks = 0;
     form.on("mnuQuit", Event::Click, [&](EventArgs&) { ++clicks; });
@@ -114,14 +191,14 @@ TEST_F(SceneFixture, MenuBarOpensItsTitleAndClicksItsEntry) {
     EXPECT_EQ(clicks, 1);
 
     // Alt and the access key open it; the entry's access key picks it.
-    EXPECT_TRUE(bar.key(SDLK_f, KMOD_LALT, 640));
-    EXPECT_TRUE(bar.key(SDLK_k, KMOD_NONE, 640));
+    EXPECT_TRUE(bar.key(SDLK_f, true));
+    EXPECT_TRUE(bar.key(SDLK_k, false));
     EXPECT_EQ(clicks, 2);
 
     // A hidden entry is neither drawn nor chosen.
     form["mnuQuit"].visible = false;
-    bar.key(SDLK_f, KMOD_LALT, 640);
-    bar.key(SDLK_k, KMOD_NONE, 640);
+    bar.key(SDLK_f, true);
+    bar.key(SDLK_k, false);
     EXPECT_EQ(clicks, 2);
 }
 

@@ -135,5 +135,78 @@ TEST_F(ScreenFixture, ADisplaySwitchScalesThePlayAreaToTheScreen) {
     EXPECT_EQ(events, std::vector<std::string>{"click"});
 }
 
+// A bordered window's menu bar: a title with a drop-down and two top-level
+// entries that act themselves, "&Ehan" and "&?".
+Design menuWindow() {
+    Design d;
+    d.window.bordered = true;
+    d.controls.push_back(textBox("Box").at(1500, 3000, 3000, 450));
+    d.controls.push_back(menu("F_Fichennaoueg", "&Fichennaoueg"));
+    d.controls.push_back(menu("N_Newez", "&Newez").in("F_Fichennaoueg"));
+    d.controls.push_back(menu("F_Fiskal", "&Ehan"));
+    d.controls.push_back(menu("T_Trugarez", "&?"));
+    return d;
+}
+
+struct MenuScreenFixture : ScreenFixture {
+    Form bordered{menuWindow(), platform};
+
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        for (const char* entry : {"N_Newez", "F_Fiskal", "T_Trugarez"})
+            bordered.on(entry, Event::Click, [this, entry](EventArgs&) { events.push_back(entry); });
+        bordered.on("Box", Event::KeyPress, [this](EventArgs& a) { events.push_back("key " + std::to_string(a.keyAscii)); });
+        bordered.load();
+    }
+
+    // The middles of the captions drawn along the bar, left to right: runs of
+    // columns holding text pixels, told apart by the blank room between titles.
+    static std::vector<int> drawnTitles(SDL_Surface* s) {
+        const auto pixel = [s](int x, int y) { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]; };
+        const Uint32 face = pixel(s->w - 2, 5);
+        std::vector<int> middles;
+        int start = -1, blank = 0;
+        for (int x = 0; x < s->w; ++x) {
+            bool ink = false;
+            for (int y = 3; y < MenuBar::kBarHeight - 3; ++y) ink = ink || pixel(x, y) != face;
+            if (ink && start < 0) start = x;
+            blank = ink ? 0 : blank + 1;
+            if (start >= 0 && blank == 8) {
+                middles.push_back((start + x - 8) / 2);
+                start = -1;
+            }
+        }
+        return middles;
+    }
+};
+
+TEST_F(MenuScreenFixture, TopLevelEntriesActOnAClickAtTheirDrawnPlaceAndOnTheirAccessKey) {
+    Screen screen(bordered, pictures, fonts, platform);
+    ASSERT_TRUE(screen.ok());
+    screen.show();
+    const auto titles = drawnTitles(SDL_GetWindowSurface(screen.window()));
+    ASSERT_EQ(titles.size(), 3u);
+    click(screen, titles[2], 10);  // "?"
+    click(screen, titles[1], 10);  // "Ehan"
+    click(screen, titles[0], 10);  // opens "Fichennaoueg" and acts on nothing
+    EXPECT_EQ(events, (std::vector<std::string>{"T_Trugarez", "F_Fiskal"}));
+
+    // Alt+Shift+/ types "?" on this keyboard: the key's character is the access key.
+    events.clear();
+    click(screen, titles[0], 10);  // closes the open title
+    SDL_Event question = key(SDL_KEYDOWN, SDLK_SLASH);
+    question.key.keysym.mod = KMOD_LALT | KMOD_LSHIFT;
+    screen.handle(question);
+    screen.handle(text("?"));
+    screen.handle(key(SDL_KEYUP, SDLK_SLASH));
+    SDL_Event ehan = key(SDL_KEYDOWN, SDLK_e);
+    ehan.key.keysym.mod = KMOD_LALT;
+    screen.handle(ehan);
+    screen.handle(text("e"));
+    screen.handle(key(SDL_KEYUP, SDLK_e));
+    EXPECT_EQ(events, (std::vector<std::string>{"T_Trugarez", "F_Fiskal"}));
+    EXPECT_EQ(bordered["Box"].text, "");  // nothing of it was typed
+}
+
 }  // namespace
 }  // namespace frame::sdl

@@ -5,25 +5,6 @@
 namespace frame::sdl {
 namespace {
 
-TEST(AccessKey, AmpersandsAreTakenOutAndTheFirstMarkedLetterUnderlined) {
-    struct Case {
-        const char* caption;
-        const char* text;
-        std::optional<std::size_t> underlined;
-    };
-    const Case cases[] = {
-        {"&Kuitaad", "Kuitaad", 0},       {"Fichenn&aoueg", "Fichennaoueg", 7}, {"Ya && Pas", "Ya & Pas", std::nullopt},
-        {"&&&Yezh", "&Yezh", 1},          {"Kuitaad&", "Kuitaad", std::nullopt}, {"&A&B", "AB", 0},
-        {"&ñ", "ñ", 0},                   {"", "", std::nullopt},
-    };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.caption);
-        const auto out = stripAccessKey(k.caption);
-        EXPECT_EQ(out.text, k.text);
-        EXPECT_EQ(out.underlined, k.underlined);
-    }
-}
-
 std::vector<std::string> wrapped(std::string_view text, int width) {
     // Ten pixels a byte keeps the arithmetic readable.
     const Measure measure = [](std::string_view s) { return static_cast<int>(s.size()) * 10; };
@@ -48,6 +29,9 @@ TEST(WordWrap, BreaksAtSpacesToTheWidth) {
         {"un\r\ndaou", 200, {"un", "daou"}},
         {"un\n\ndaou", 200, {"un", "", "daou"}},
         {"  bras", 200, {"  bras"}},
+        {"Pneu krevet.  ", 200, {"Pneu krevet.  "}},                          // trailing spaces kept where they fit
+        {"aa bb  ", 50, {"aa bb"}},                                           // and dropped where they do not
+        {"aa  \nbb", 200, {"aa  ", "bb"}},
         {"", 100, {""}},
         {"x", 0, {"x"}},                                                      // at least one character a line
     };

@@ -46,7 +46,8 @@ const frame::MessageTable& messages() {
          breton("20", {{"Label17", "Kuitaad"},
                        {"Label17", "1", Property::FontBold},
                        {"Label17", "14", Property::FontSize},
-                       {"Label17", "255", Property::ForeColor}}),
+                       {"Label17", "255", Property::ForeColor},
+                       {"Label17", "0", Property::BackStyle}}),
          breton("21", {{"Label56", "Pneu krevet.  "}}),
          breton("22", {{"Label56", "Boujïenn da chañch.  "}}),
          breton("23", {{"Label56", "Pilaoueg diskarget.  "}}),
@@ -60,15 +61,6 @@ const frame::MessageTable& messages() {
          breton("31", {{"Label12", "Livoù", Property::ToolTip}})});
     return table;
 }
-
-// What a message sets beyond the table's properties, in its Breton entry:
-// the back style (0 transparent, 1 opaque) of a label.
-struct BackStyle {
-    const char* message;
-    const char* control;
-    int backStyle;
-};
-constexpr std::array<BackStyle, 1> kBackStyles{{{"20", "Label17", 0}}};
 
 // The breakdown messages write the breakdown type whatever the language.
 constexpr std::array<std::pair<const char*, const char*>, 3> kBreakdownTypes{{{"21", "1"}, {"22", "2"}, {"23", "3"}}};
@@ -88,9 +80,6 @@ void Pindaro::son(const frame::Key& number) {
 void Pindaro::msg(const frame::Key& number) {
     const std::string language = c("niv_yezh").caption;
     messages().show(form(), number, language);
-    if (language == "1")
-        for (const BackStyle& style : kBackStyles)
-            if (number.text == style.message) c(style.control).backStyle = style.backStyle;
     for (const auto& [message, type] : kBreakdownTypes)
         if (number.text == message) c("Label18").caption = type;
 }
