@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "frame/testing/driver.h"
-#include "frame/utf8.h"
 #include "games/exercises/morvenko/morvenko.h"
 
 namespace games::morvenko::testing {
@@ -18,17 +17,6 @@ using frame::testing::Driver;
 
 constexpr std::uint32_t kMagenta = 0xFF00FF, kGreen = 0x008000, kRed = 0x0000FF, kBlack = 0x0, kYellow = 0xFFFF,
                         kCyan = 0xFFFF00;
-
-// Types a UTF-8 text key by key into the focused control; "\n" is Enter.
-inline void typeKeys(Driver& d, std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); at = frame::utf8::next(text, at)) {
-        const std::size_t length = frame::utf8::next(text, at) - at;
-        const auto lead = static_cast<unsigned char>(text[at]);
-        char32_t key = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) key = (key << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-        d.key(key == U'\n' ? 13 : static_cast<int>(key));
-    }
-}
 
 // A Morvenko window and the pupil at the keyboard.
 struct Pupil {
@@ -40,10 +28,10 @@ struct Pupil {
     void newGame() { d.click("Image10"); }
     void check() { d.click("Image9"); }
     void next() { d.click("Image3"); }
-    // Clicks into the answer box, then types.
+    // Clicks into the answer box, then types; "\n" is Enter, "\b" Backspace.
     void type(std::string_view text) {
         d.click("respont");
-        typeKeys(d, text);
+        d.type(text);
     }
     // The shown character typed and checked.
     void answerRight() {

@@ -1,4 +1,3 @@
-#include "frame/utf8.h"
 #include "games/exercises/nuvarel/tests/nuvarel_fixture.h"
 
 namespace games::nuvarel::testing {
@@ -10,7 +9,7 @@ TEST_F(NuvarelTest, StartsWithOneSpaceInTheDefaultLook) {
     EXPECT_EQ(sheet().text, " ");
     EXPECT_EQ(sheet().foreColor, 0x80000008u);
     EXPECT_EQ(sheet().fontSize, 8.25);
-    type(U"Demat");
+    d.type("Demat");
     EXPECT_EQ(sheet().text, "Demat ");
 }
 
@@ -26,7 +25,7 @@ TEST_F(NuvarelTest, SwatchesColourTheWholeSheetAndSpeak) {
         {"Label3", 0x0000FF, "2"}, {"Label4", 0x0080FF, "3"}, {"Label5", 0x00FFFF, "4"}, {"Label6", 0x00FF00, "5"},
         {"Label7", 0xFFFF00, "6"}, {"Label8", 0xFF0000, "7"}, {"Label9", 0xFF00FF, "8"}, {"Label10", 0x000000, "9"},
     };
-    type(U"Kan");
+    d.type("Kan");
     for (const Case& kase : cases) {
         SCOPED_TRACE(kase.swatch);
         EXPECT_EQ(d[kase.swatch].backColor, kase.colour) << "the swatch shows the colour it gives";
@@ -63,32 +62,33 @@ TEST_F(NuvarelTest, TheTitleSpeaksSoundOne) {
 // one whatever its bytes, a line break two; Enter with one place left does
 // nothing.
 TEST(NuvarelSheet, HoldsFiftyCharactersALineBreakCountingTwo) {
+    auto times = [](int n, std::string_view piece) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += piece;
+        return out;
+    };
     struct Case {
         const char* name;
-        std::u32string typed;
+        std::string typed;
         std::string text;
     };
-    const std::u32string a47(47, U'a');
     const Case cases[] = {
-        {"letters up to the limit", std::u32string(60, U'a'), std::string(49, 'a') + " "},
-        {"accented letters", std::u32string(60, U'\u00E9'), [] {
-             std::string e;
-             for (int i = 0; i < 49; ++i) e += "\u00E9";
-             return e + " ";
-         }()},
-        {"Backspace makes room again", a47 + U"ab\b\bxyz", std::string(47, 'a') + "xy "},
+        {"letters up to the limit", times(60, "a"), times(49, "a") + " "},
+        {"accented letters", times(60, "\u00E9"), times(49, "\u00E9") + " "},
+        {"a line break fills the last two places", times(47, "a") + "\nbc", times(47, "a") + "\r\n "},
+        {"Enter with one place left", times(48, "a") + "\nb", times(48, "a") + "b "},
+        {"Backspace takes the line break whole", times(47, "a") + "\n\b\bxyz", times(46, "a") + "xyz "},
     };
     for (const Case& kase : cases) {
         SCOPED_TRACE(kase.name);
         Writer w;
-        w.type(kase.typed);
+        w.d.type(kase.typed);
         EXPECT_EQ(w.sheet().text, kase.text);
-        EXPECT_LE(frame::utf8::length(w.sheet().text), 50u);
     }
 }
 
 TEST_F(NuvarelTest, KuitaadEndsTheProgram) {
-    type(U"Kenavo");
+    d.type("Kenavo");
     d.click("Label1");
     EXPECT_TRUE(d.ended());
 }
