@@ -82,8 +82,16 @@ void Scene::drawLabel(SDL_Surface* s, const Control& c, const SDL_Rect& box) {
     ClipScope clip(s, box);
     if (c.backStyle == 1) fill(s, box, colourOf(c.backColor));
     if (c.borderStyle == 1) sunkenEdge(s, box);
+    TTF_Font* font = fonts_.font(styles_.drawnChoice(c));
+    const SDL_Rect inside = labelInside(c, box);
+    if (!c.enabled()) {
+        // A disabled caption is engraved: a white copy one pixel down and
+        // right under the grey, so it reads on a grey background too.
+        const SDL_Rect shadow{inside.x + 1, inside.y + 1, inside.w, inside.h};
+        drawText(s, font, shadow, c.caption, {.colour = art::rgb(0xFF, 0xFF, 0xFF), .alignment = c.alignment});
+    }
     TextStyle style{.colour = c.enabled() ? colourOf(c.foreColor) : kGreyText, .alignment = c.alignment};
-    drawText(s, fonts_.font(styles_.drawnChoice(c)), labelInside(c, box), c.caption, style);
+    drawText(s, font, inside, c.caption, style);
 }
 
 void Scene::drawPicture(SDL_Surface* s, const Picture& p, const SDL_Rect& box, bool stretch) {

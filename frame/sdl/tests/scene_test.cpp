@@ -74,6 +74,23 @@ TEST_F(SceneFixture, DrawsTheCaptionInItsForeColour) {
     EXPECT_GT(red, 20);
 }
 
+// A disabled caption is grey over a white engraving: on a grey cell, where
+// the grey itself does not show, the engraving still reads.
+TEST_F(SceneFixture, ADisabledCaptionIsGreyOverAWhiteEngraving) {
+    form["Opaque"].backColor = 0x808080;
+    form["Opaque"].setEnabled(false);
+    draw();
+    int white = 0, red = 0;
+    for (int y = 100; y < 130; ++y)
+        for (int x = 100; x < 200; ++x) {
+            const art::Argb c = at(x, y);
+            white += ((c >> 16) & 255) > 0xD0 && ((c >> 8) & 255) > 0xD0 && (c & 255) > 0xD0;
+            red += ((c >> 16) & 255) > 200 && ((c >> 8) & 255) < 120;
+        }
+    EXPECT_GT(white, 20);
+    EXPECT_EQ(red, 0);
+}
+
 TEST_F(SceneFixture, RedrawCoversOnlyWhatChanged) {
     Damage damage(form);
     const SDL_Rect all{0, 0, 640, 480};
