@@ -1,3 +1,4 @@
+#include "frame/colours.h"
 #include "frame/design.h"
 #include "launcher/halvarin/game_labels.h"
 #include "launcher/halvarin/halvarin.h"
@@ -10,7 +11,7 @@ using frame::Picture;
 
 namespace {
 
-constexpr std::uint32_t kYellow = 0xFFFF, kLightGreen = 0xC0FFC0, kRed = 0xFF, kWhite = 0xFFFFFF;
+using namespace frame::colour;
 
 frame::Control pageLabel(const char* name, const char* caption, int left, int width) {
     return label(name).withCaption(caption).at(left, 840, width, 255).fore(kLightGreen).transparent().font(12, true);

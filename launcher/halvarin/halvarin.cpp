@@ -1,5 +1,6 @@
 #include "launcher/halvarin/halvarin.h"
 
+#include "frame/colours.h"
 #include "launcher/halvarin/game_labels.h"
 #include "launcher/halvarin/launch_table.h"
 #include "launcher/halvarin/pages.h"
@@ -8,7 +9,8 @@ namespace launcher {
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF, kHighlight = 0xC000C0;
+using namespace frame::colour;
+constexpr std::uint32_t kHighlight = 0xC000C0;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "frame/colours.h"
 #include "frame/design.h"
 #include "launcher/peskadil/peskadil.h"
 
@@ -6,7 +7,7 @@ namespace launcher {
 using frame::label;
 
 namespace {
-constexpr std::uint32_t kCyan = 0xFFFF00;
+using namespace frame::colour;
 
 frame::Control contactLine(const char* name, const char* text) {
     return label(name).withCaption(text).fore(kCyan).transparent().font(8.25, true);

@@ -1,3 +1,4 @@
+#include "frame/colours.h"
 #include "frame/design.h"
 #include "launcher/readme/readme.h"
 
@@ -10,8 +11,8 @@ using frame::Picture;
 
 namespace {
 
-constexpr std::uint32_t kDarkBlue = 0x400000, kNavy = 0x800000, kBlue = 0xFF0000, kPale = 0xFFFFC0,
-                        kYellow = 0xFFFF, kCyan = 0xFFFF00, kWhite = 0xFFFFFF;
+using namespace frame::colour;
+constexpr std::uint32_t kDarkBlue = 0x400000, kPale = 0xFFFFC0;
 
 // The window's font, which every control keeps unless another is named.
 frame::Control windowLabel(const char* name) { return label(name).withCaption(name).font(8.25, true); }

@@ -1,12 +1,13 @@
 #include "launcher/readme/readme.h"
 
+#include "frame/colours.h"
 #include "launcher/readme/pages.h"
 
 namespace launcher {
 
 namespace {
 
-constexpr std::uint32_t kSectionColour = 0xFFFFC0, kHoverColour = 0xFF00FF;
+constexpr std::uint32_t kSectionColour = 0xFFFFC0, kHoverColour = frame::colour::kMagenta;
 constexpr const char* kFrench = "4";
 constexpr const char* kHistory = "1";
 constexpr const char* kActivities = "2";

@@ -1,10 +1,11 @@
+#include "frame/colours.h"
 #include "frame/design.h"
 #include "launcher/talvoren/talvoren.h"
 
 namespace launcher {
 
 namespace {
-constexpr std::uint32_t kOrange = 0x80FF;
+using namespace frame::colour;
 
 frame::Control bigOrange(const char* name, const char* caption) {
     return frame::label(name).withCaption(caption).fore(kOrange).transparent().font(30);

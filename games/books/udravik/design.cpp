@@ -3,6 +3,7 @@
 // behind everything, the parchment of the reader and the home painting.
 #include <array>
 
+#include "frame/colours.h"
 #include "games/books/book_texts/book_texts.h"
 #include "games/books/page_engine/page_engine.h"
 #include "games/books/udravik/udravik.h"
@@ -15,7 +16,7 @@ using frame::image;
 using frame::label;
 using frame::Picture;
 
-constexpr std::uint32_t kRed = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;
+using namespace frame::colour;
 
 struct StoryPlace {
     const char* title;

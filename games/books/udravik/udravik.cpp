@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
+
 namespace games {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr std::array<Story, 4> kStories{{
     {"Label25", "Image15", 0xC00000},  // blue
 }};
 
-constexpr std::uint32_t kBlack = 0x000000;
+using namespace frame::colour;
 constexpr const char* kPageControls[] = {"Image3", "Image4", "Image11", "Image16"};
 
 }  // namespace

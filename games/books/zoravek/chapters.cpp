@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
 #include "games/books/zoravek/zoravek.h"
 
 namespace games {
 
 namespace {
 
-constexpr std::uint32_t kBlue = 0xFF0000, kPaleGreen = 0xC0FFC0;
+using namespace frame::colour;
 
 constexpr std::array<const char*, 4> kChapterLabels{"Lab_talbenn_1", "Lab_talbenn_2", "Lab_talbenn_3", "Lab_talbenn_4"};
 constexpr std::array<const char*, 3> kLinks{"Label9", "Label10", "Label13"};
@@ -44,11 +45,11 @@ constexpr std::array<std::array<LinkTarget, 3>, 4> kLinkTargets{{
 // The label under the pointer turns blue, the others pale green; nothing
 // restores them when the pointer leaves.
 void Zoravek::chapterHover(int chapter) {
-    for (int k = 1; k <= 4; ++k) c(kChapterLabels[k - 1]).foreColor = k == chapter ? kBlue : kPaleGreen;
+    for (int k = 1; k <= 4; ++k) c(kChapterLabels[k - 1]).foreColor = k == chapter ? kBlue : kLightGreen;
 }
 
 void Zoravek::linkHover(int link) {
-    for (int k = 1; k <= 3; ++k) c(kLinks[k - 1]).foreColor = k == link ? kBlue : kPaleGreen;
+    for (int k = 1; k <= 3; ++k) c(kLinks[k - 1]).foreColor = k == link ? kBlue : kLightGreen;
 }
 
 void Zoravek::openChapter(int chapter) {

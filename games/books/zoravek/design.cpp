@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
 #include "games/books/page_engine/page_engine.h"
 #include "games/books/zoravek/zoravek.h"
 
@@ -16,14 +17,14 @@ using frame::image;
 using frame::label;
 using frame::Picture;
 
-constexpr std::uint32_t kRed = 0x0000FF, kOrange = 0x0080FF, kYellow = 0x00FFFF, kPaleGreen = 0xC0FFC0, kBlack = 0x000000;
+using namespace frame::colour;
 
 frame::Control pageArrow(const char* name, int left, Picture picture) {
     return image(name).at(left, 5040, 735, 495).stretched().showing(std::move(picture));
 }
 
 frame::Control link(const char* name, int top) {
-    return label(name).withCaption(name).at(1920, top, 2895, 255).back(kOrange).fore(kPaleGreen).font(9.75, true).underline();
+    return label(name).withCaption(name).at(1920, top, 2895, 255).back(kOrange).fore(kLightGreen).font(9.75, true).underline();
 }
 
 struct Chapter {
@@ -85,7 +86,7 @@ frame::Design zoravekDesign() {
     c.push_back(image("Image1").at(0, 0, 9375, 1320).stretched().showing(Picture::design("banner", 625, 88)));
     for (const Chapter& ch : kChapters)
         c.push_back(label(ch.label).withCaption(ch.caption).at(ch.labelLeft, ch.top + 360, ch.labelWidth, 255)
-                        .fore(kPaleGreen).font(9.75, true).align(2).transparent());
+                        .fore(kLightGreen).font(9.75, true).align(2).transparent());
     for (const Chapter& ch : kChapters)
         c.push_back(image(ch.plate).at(0, ch.top, 3390, 990).showing(Picture::design("chapterPlate", 226, 66)));
     c.push_back(label("Label26").withCaption("Kuitaad").at(8400, 6720, 1095, 375).fore(kRed).font(13.5).align(2).transparent());

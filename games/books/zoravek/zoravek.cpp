@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "frame/colours.h"
+
 namespace games {
 
-namespace {
-constexpr std::uint32_t kPaleGreen = 0xC0FFC0;
-}
+using namespace frame::colour;
 
 Zoravek::Zoravek(frame::Platform& platform) : Program(zoravekDesign(), platform), pages_(form()) {
     onWindow(frame::Event::Load, [this] { Form_Load(); });
@@ -71,7 +71,7 @@ void Zoravek::ini() {
     for (const char* name : {"msg7", "Niver_ar_skeudenn", "Niver_ar_skeudennow", "Label14", "Label19", "Label21", "Label5",
                              "Titl_an_destenn", "Testenn"})
         c(name).visible = false;
-    for (const char* link : {"Label13", "Label10", "Label9"}) c(link).foreColor = kPaleGreen;
+    for (const char* link : {"Label13", "Label10", "Label9"}) c(link).foreColor = kLightGreen;
 }
 
 frame::art::Painter Zoravek::painter(std::string_view name) const {

@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "frame/colours.h"
+
 namespace games::pindaro {
+
+using namespace frame::colour;
 
 namespace {
 

@@ -9,9 +9,6 @@
 
 namespace games::pindaro {
 
-constexpr std::uint32_t kBlue = 0xFF0000, kYellow = 0x00FFFF, kGreen = 0x00FF00, kRed = 0x0000FF;
-constexpr std::uint32_t kGrey = 0x808080, kBlack = 0x000000, kWhite = 0xFFFFFF, kDarkBlue = 0x800000;
-
 constexpr int kLastSquare = 29;
 
 struct Square {

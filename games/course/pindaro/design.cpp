@@ -4,6 +4,7 @@
 // backdrop under everything; then the hidden state labels and the timers.
 #include <string>
 
+#include "frame/colours.h"
 #include "games/course/pindaro/pindaro.h"
 
 namespace games {
@@ -19,6 +20,7 @@ using frame::shapeCtl;
 using frame::stateLabel;
 using frame::timer;
 using namespace pindaro;
+using namespace frame::colour;
 
 Control picture(const char* name, int left, int top, const char* painter, int widthPx, int heightPx) {
     return image(name).at(left, top, widthPx * frame::kTwipsPerPixel, heightPx * frame::kTwipsPerPixel)
@@ -32,7 +34,7 @@ Control stretchedPicture(const char* name, int left, int top, int width, int hei
 }
 
 Control partName(const char* name, int left, int top, int width) {
-    return label(name).at(left, top, width, 375).fore(kDarkBlue).transparent().font(12, true);
+    return label(name).at(left, top, width, 375).fore(kNavy).transparent().font(12, true);
 }
 
 Control circle(const char* name, int left, int top, int width, int height, std::uint32_t colour) {

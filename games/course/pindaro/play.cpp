@@ -1,6 +1,7 @@
 // The throw of the colour die, the clicks on the squares and the end of a move.
 #include <cmath>
 
+#include "frame/colours.h"
 #include "frame/random.h"
 #include "frame/state_text.h"
 #include "games/course/pindaro/pindaro.h"
@@ -63,8 +64,8 @@ void Pindaro::squareClick(const Square& square) {
     const std::string& number = square.breaksDown() ? c(square.numberLabel).caption : c(square.control).caption;
     if (number != c("Label14").caption) {
         if (!square.breaksDown()) {
-            c(square.control).backColor = pindaro::kGrey;
-            c(square.control).foreColor = pindaro::kGrey;
+            c(square.control).backColor = frame::colour::kGrey;
+            c(square.control).foreColor = frame::colour::kGrey;
         }
         son("5");
         return;

@@ -3,6 +3,7 @@
 // the first breakdown.
 #include <array>
 
+#include "frame/colours.h"
 #include "frame/hover_blink.h"
 #include "games/course/pindaro/pindaro.h"
 
@@ -72,7 +73,7 @@ void Pindaro::koll(std::string_view type) {
 }
 
 void Pindaro::maout() {
-    form().window().backColor = pindaro::kWhite;
+    form().window().backColor = frame::colour::kWhite;
     showCourse(false);
     c("Timer1").setEnabled(false);
     c("Timer2").setEnabled(false);
@@ -90,9 +91,9 @@ void Pindaro::maout() {
 
 void Pindaro::newez() {
     hideVictoryScreen();
-    form().window().backColor = pindaro::kWhite;
+    form().window().backColor = frame::colour::kWhite;
     showCourse(true);
-    c("Label12").backColor = pindaro::kBlack;
+    c("Label12").backColor = frame::colour::kBlack;
     frame::Control& car = c("Image6");
     car.left = 360;
     car.top = 5640;

@@ -1,12 +1,12 @@
+#include "frame/colours.h"
 #include "games/exercises/cavelmo/cavelmo.h"
 #include "games/exercises/cavelmo/layout.h"
-#include "games/exercises/palette/palette.h"
 
 namespace games {
 
 namespace {
 
-using namespace exercises;
+using namespace frame::colour;
 using frame::Control;
 using frame::image;
 using frame::label;

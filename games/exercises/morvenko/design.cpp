@@ -1,15 +1,15 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
 #include "games/exercises/morvenko/morvenko.h"
 #include "games/exercises/morvenko/scoreboard.h"
-#include "games/exercises/palette/palette.h"
 
 namespace games {
 
 namespace {
 
-using namespace exercises;
+using namespace frame::colour;
 using frame::Control;
 using frame::image;
 using frame::label;
@@ -48,7 +48,7 @@ constexpr std::array<std::array<int, 2>, 4> kCellWidths{{{495, 255}, {495, 495},
 // buttons, the character and the sound button over the board.
 frame::Design morvenkoDesign() {
     frame::Design d;
-    d.window.backColor = kDarkBlue;
+    d.window.backColor = kMediumBlue;
     d.window.picture = Picture::design("background", 640, 480);
 
     auto& c = d.controls;

@@ -1,13 +1,13 @@
 #include "games/exercises/morvenko/morvenko.h"
 
+#include "frame/colours.h"
 #include "frame/hover_blink.h"
 #include "games/exercises/morvenko/scoreboard.h"
-#include "games/exercises/palette/palette.h"
 
 namespace games {
 
 namespace {
-using namespace exercises;
+using namespace frame::colour;
 using frame::Event;
 
 constexpr const char* kOverlay[] = {"Lab_taolenn4", "Lab_taolenn3", "Lab_taolenn1", "Lab_taolenn2"};

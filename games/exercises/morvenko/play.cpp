@@ -1,14 +1,14 @@
 // Typing, the check, the levels, the next draw, the lifter and the victory.
+#include "frame/colours.h"
 #include "frame/state_text.h"
 #include "games/exercises/morvenko/morvenko.h"
 #include "games/exercises/morvenko/scoreboard.h"
-#include "games/exercises/palette/palette.h"
 
 namespace games {
 
 namespace {
 
-using namespace exercises;
+using namespace frame::colour;
 
 // The scoreboard row of the level in `Niv_Live`; null past level 4.
 const morvenko::ScoreRow* rowOf(std::string_view level) {

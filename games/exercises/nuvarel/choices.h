@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "games/exercises/palette/palette.h"
+#include "frame/colours.h"
 
 namespace games::nuvarel {
 
@@ -15,14 +15,14 @@ struct Swatch {
     int sound;
 };
 constexpr std::array<Swatch, 8> kSwatches{{
-    {"Label3", exercises::kRed, 2},
-    {"Label4", exercises::kOrange, 3},
-    {"Label5", exercises::kYellow, 4},
-    {"Label6", exercises::kGreen, 5},
-    {"Label7", exercises::kCyan, 6},
-    {"Label8", exercises::kBlue, 7},
-    {"Label9", exercises::kMagenta, 8},
-    {"Label10", exercises::kBlack, 9},
+    {"Label3", frame::colour::kRed, 2},
+    {"Label4", frame::colour::kOrange, 3},
+    {"Label5", frame::colour::kYellow, 4},
+    {"Label6", frame::colour::kGreen, 5},
+    {"Label7", frame::colour::kCyan, 6},
+    {"Label8", frame::colour::kBlue, 7},
+    {"Label9", frame::colour::kMagenta, 8},
+    {"Label10", frame::colour::kBlack, 9},
 }};
 
 struct Size {

@@ -4,7 +4,7 @@
 namespace games {
 
 namespace {
-using namespace exercises;
+using namespace frame::colour;
 using frame::label;
 
 // Both frames are invisible holders: no border, no caption, the window's colour.
@@ -16,14 +16,14 @@ constexpr int kSizeFrameLeft = 2040, kSizeFrameTop = 5760;
 // the frame's corner.
 frame::Design nuvarelDesign() {
     frame::Design d;
-    d.window.backColor = kDarkBlue;
+    d.window.backColor = kMediumBlue;
     auto& c = d.controls;
     c.push_back(label("Label1").withCaption("Kuitaad").at(8400, 6600, 1095, 375).fore(kRed).font(13.5).align(2).transparent());
     c.push_back(frame::image("Image1").at(7920, 5760, 435, 1155).showing(frame::Picture::design("arrows", 29, 77)));
     c.push_back(label("Label2").withCaption("Nuvarel").at(1920, 120, 5775, 615).fore(kCyan).font(24).italic().align(2).transparent());
     c.push_back(frame::textBox("text1").at(1920, 840, 5775, 4575).multiline().maxLen(50));
 
-    c.push_back(frame::frameBox("Frame1").at(kSwatchFrameLeft, kSwatchFrameTop, 1095, 3975).back(kDarkBlue));
+    c.push_back(frame::frameBox("Frame1").at(kSwatchFrameLeft, kSwatchFrameTop, 1095, 3975).back(kMediumBlue));
     for (std::size_t i = 0; i < nuvarel::kSwatches.size(); ++i) {
         const int top = 1320 + static_cast<int>(i) * 480;
         c.push_back(label(nuvarel::kSwatches[i].label)
@@ -32,7 +32,7 @@ frame::Design nuvarelDesign() {
                         .back(nuvarel::kSwatches[i].colour));
     }
 
-    c.push_back(frame::frameBox("Frame2").at(kSizeFrameLeft, kSizeFrameTop, 5415, 855).back(kDarkBlue));
+    c.push_back(frame::frameBox("Frame2").at(kSizeFrameLeft, kSizeFrameTop, 5415, 855).back(kMediumBlue));
     for (std::size_t i = 0; i < nuvarel::kSizes.size(); ++i) {
         const int left = 2160 + static_cast<int>(i) * 1080;
         const int width = i + 1 == nuvarel::kSizes.size() ? 855 : 975;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
 #include "frame/random.h"
 #include "frame/state_text.h"
 #include "games/falling/falling_numbers/falling_numbers.h"
@@ -14,8 +15,7 @@ constexpr int kStep = 200;
 constexpr int kBottom = 5280;  // a number below this after its step starts again
 constexpr int kRestartNumberTop = 1680;
 constexpr int kRestartPictureTop = 1320;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kRed = 0x0000FF;
+using namespace frame::colour;
 
 // The sound of each catch, by the expected number "1" to "5".
 constexpr int kCatchSounds[] = {13, 14, 15, 16, 5};

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frame/colours.h"
 #include "games/falling/taldrumo/taldrumo.h"
 
 namespace games {
@@ -7,8 +8,7 @@ namespace games {
 namespace {
 using namespace games::falling;
 
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kGreen = 0x00FF00;
+using namespace frame::colour;
 
 frame::Control spaceship(const char* name, int left, int top) {
     return frame::image(name).at(left, top, 1740, 720).showing(frame::Picture::design("spaceship", 116, 48)).hidden();

@@ -1,13 +1,10 @@
+#include "frame/colours.h"
 #include "games/falling/tiruvel/tiruvel.h"
 
 namespace games {
 
 namespace {
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kYellow = 0x00FFFF;
-constexpr std::uint32_t kTeal = 0x808000;
+using namespace frame::colour;
 
 // Every picture but the arrows stretches to its control.
 frame::Control picture(const char* name, int left, int top, int width, int height, const char* painter) {

@@ -2,6 +2,7 @@
 // screens.
 #include <cmath>
 
+#include "frame/colours.h"
 #include "frame/state_text.h"
 #include "games/falling/tiruvel/tiruvel.h"
 
@@ -10,7 +11,7 @@ namespace games {
 namespace {
 constexpr const char* kMachines[] = {"Image10", "Image16", "Image17", "Image19"};
 constexpr int kMove = 1500;
-constexpr std::uint32_t kBlue = 0xFF0000;
+using namespace frame::colour;
 
 long wholeNumber(const std::string& text) { return std::lround(frame::numberOf(text)); }
 }  // namespace

@@ -1,14 +1,13 @@
 // Start-up, the first layout, the game screen and the new game.
 #include "games/falling/tiruvel/tiruvel.h"
 
+#include "frame/colours.h"
 #include "frame/display_mode.h"
 #include "frame/hover_blink.h"
 
 namespace games {
 
-namespace {
-constexpr std::uint32_t kGrey = 0x808080;
-}  // namespace
+using namespace frame::colour;
 
 Tiruvel::Tiruvel(frame::Platform& platform) : Program(tiruvelDesign(), platform) {
     onWindow(frame::Event::Load, [this] { Form_Load(); });

@@ -1,11 +1,12 @@
 // The atlas: a continent icon opens its map with its named country labels,
 // and a country label clicked turns yellow and speaks its name.
-#include "games/geography/kestrove/design.h"
+#include "frame/colours.h"
 #include "games/geography/kestrove/kestrove.h"
 
 namespace games {
 
 using namespace kestrove;
+using namespace frame::colour;
 
 void Kestrove::showCountries(Continent continent) {
     for (const auto& label : countryLabels()) {

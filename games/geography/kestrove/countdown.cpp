@@ -1,5 +1,5 @@
 // The countdown of a try, the time-out, the wrong answer and the retry.
-#include "games/geography/kestrove/design.h"
+#include "frame/colours.h"
 #include "games/geography/kestrove/kestrove.h"
 
 namespace games {
@@ -29,7 +29,7 @@ void Kestrove::Timer1_Timer() {
 void Kestrove::erreur1() {
     c("Label32").caption = "0";
     c("Timer1").setEnabled(false);
-    showLine("Label28", {1680, 1440, 6015, 1335}, kestrove::kRed, kestrove::kWhite).borderStyle = 0;
+    showLine("Label28", {1680, 1440, 6015, 1335}, frame::colour::kRed, frame::colour::kWhite).borderStyle = 0;
     frame::Control& picture = c("Image17");
     picture.visible = true;
     picture.at(4200, 2000, 615, 615);
@@ -42,7 +42,7 @@ void Kestrove::erreur() {
     c("Label32").caption = "0";
     if (c("Label4").caption == "0") {
         c("Timer1").setEnabled(false);
-        showLine("Label28", {1680, 1440, 6015, 1335}, kestrove::kRed, kestrove::kWhite).fontSize = 24;
+        showLine("Label28", {1680, 1440, 6015, 1335}, frame::colour::kRed, frame::colour::kWhite).fontSize = 24;
         msg("55");
         son("4");
         frame::step(c("Label26"), -1);

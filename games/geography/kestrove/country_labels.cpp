@@ -3,11 +3,13 @@
 #include <array>
 #include <stdexcept>
 
+#include "frame/colours.h"
+
 namespace games::kestrove {
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using namespace frame::colour;
 
 // Left, Top, Width, Height in twips.
 constexpr std::array<CountryLabel, 142> kLabels{{

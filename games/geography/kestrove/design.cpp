@@ -3,6 +3,7 @@
 // answer zones, the world map, then the controls that overlap nothing.
 #include "games/geography/kestrove/design.h"
 
+#include "frame/colours.h"
 #include "games/geography/kestrove/kestrove.h"
 
 namespace games {
@@ -15,6 +16,7 @@ using frame::label;
 using frame::Picture;
 using frame::timer;
 using namespace kestrove;
+using namespace frame::colour;
 
 constexpr int kOutside = 9720;  // left of controls designed beyond the window's right edge
 

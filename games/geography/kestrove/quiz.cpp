@@ -2,12 +2,13 @@
 // "Newez", and the arrow jumping beside a revealed continent.
 #include <array>
 
-#include "games/geography/kestrove/design.h"
+#include "frame/colours.h"
 #include "games/geography/kestrove/kestrove.h"
 
 namespace games {
 
 using namespace kestrove;
+using namespace frame::colour;
 
 namespace {
 

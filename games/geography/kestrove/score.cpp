@@ -1,6 +1,6 @@
 // The net count in words, the victory and the defeat.
+#include "frame/colours.h"
 #include "frame/number_words.h"
-#include "games/geography/kestrove/design.h"
 #include "games/geography/kestrove/kestrove.h"
 
 namespace games {
@@ -38,14 +38,14 @@ void Kestrove::niv(std::string_view count) {
     for (int n = -4; n <= -1; ++n) {
         if (count != frame::numberText(n)) continue;
         word.caption = kTimes[n + 4];
-        word.foreColor = kestrove::kRed;
+        word.foreColor = frame::colour::kRed;
         return;
     }
     const auto n = frame::numberWords::countOf(count);
     const auto* words = wordsOf(language);
     if (!n || !words) return;
     word.caption = (*words)[static_cast<std::size_t>(*n)];
-    if (language == "1" && *n <= 1) word.foreColor = kestrove::kBlue;
+    if (language == "1" && *n <= 1) word.foreColor = frame::colour::kBlue;
 }
 
 void Kestrove::maout() {
@@ -65,7 +65,7 @@ void Kestrove::maout() {
     skeud("11");
     msg("37");
     for (auto [name, top] : {std::pair{"Label28", 1440}, std::pair{"Label22", 2500}}) {
-        frame::Control& line = showLine(name, {4000, top, 5800, 800}, kestrove::kYellow, kestrove::kBlue);
+        frame::Control& line = showLine(name, {4000, top, 5800, 800}, frame::colour::kYellow, frame::colour::kBlue);
         line.fontSize = 18;
         line.borderStyle = 0;
     }
@@ -75,7 +75,7 @@ void Kestrove::perdu() {
     c("Label5").caption = "1";
     c("Timer1").setEnabled(false);
     for (auto [name, top] : {std::pair{"Label28", 1400}, std::pair{"Label22", 2000}}) {
-        frame::Control& line = showLine(name, {1680, top, 6015, 600}, kestrove::kRed, kestrove::kWhite);
+        frame::Control& line = showLine(name, {1680, top, 6015, 600}, frame::colour::kRed, frame::colour::kWhite);
         line.fontSize = 18;
         line.borderStyle = 0;
     }

@@ -1,13 +1,14 @@
 #include "games/gridsearch/ambrelo/ambrelo.h"
 
+#include "frame/colours.h"
 #include "games/gridsearch/grid_core/grid_core.h"
 
 namespace games {
 
 namespace {
-using gridsearch::kCyan;
-using gridsearch::kWhite;
-using gridsearch::kYellow;
+using frame::colour::kCyan;
+using frame::colour::kWhite;
+using frame::colour::kYellow;
 
 // The miss code of each cell, in label order: 2 to 9 round and round, but
 // `Label29` gives 6 and `Label31` 9.

@@ -3,17 +3,13 @@
 // counter and the animals at the right, the tray of carrots at the bottom.
 // Earlier controls lie in front of later ones: the rabbit before the band,
 // the large ram before the grid, the small ram before the animals.
+#include "frame/colours.h"
 #include "games/gridsearch/ambrelo/ambrelo.h"
 #include "games/gridsearch/grid_core/grid_core.h"
 
 namespace games {
 
 namespace {
-using gridsearch::kCyan;
-using gridsearch::kGreen;
-using gridsearch::kTeal;
-using gridsearch::kWhite;
-using gridsearch::kYellow;
 
 using frame::Control;
 using frame::image;
@@ -21,7 +17,7 @@ using frame::label;
 using frame::menu;
 using frame::Picture;
 
-constexpr std::uint32_t kPaleYellow = 0xC0FFFF;
+using namespace frame::colour;
 
 void addMenus(std::vector<Control>& c) {
     c.push_back(menu("F_Fichennaoueg", "&Fichennaoueg"));
@@ -47,7 +43,7 @@ void addMenus(std::vector<Control>& c) {
 }
 
 void addTray(std::vector<Control>& c) {
-    c.push_back(frame::frameBox("Frame1").at(120, 4800, 9255, 1575).back(kPaleYellow).fore(kTeal).font(12, true).bordered());
+    c.push_back(frame::frameBox("Frame1").at(120, 4800, 9255, 1575).back(kLightYellow).fore(kTeal).font(12, true).bordered());
     const int pictureLefts[] = {600, 2760, 5160, 7440};
     for (int n = 0; n < 4; ++n)
         c.push_back(image("Image" + std::to_string(n + 1))

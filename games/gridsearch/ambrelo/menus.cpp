@@ -1,14 +1,15 @@
 // The menu bar: new round, quit, sound on and off, the language entries, and
 // the pause and credits screens, which end the round they interrupt.
+#include "frame/colours.h"
 #include "games/gridsearch/grid_core/grid_core.h"
 #include "games/gridsearch/ambrelo/ambrelo.h"
 
 namespace games {
 
 namespace {
-using gridsearch::kGreen;
-using gridsearch::kTeal;
-using gridsearch::kWhite;
+using frame::colour::kGreen;
+using frame::colour::kTeal;
+using frame::colour::kWhite;
 
 // Each language entry: its code, the message some entries add after 31 or
 // after 49, and whether it starts a new round.

@@ -1,12 +1,13 @@
 // The cell rule, finds and misses, and the won screen. The lost screen is
 // the shared grid's `desactive`.
+#include "frame/colours.h"
 #include "frame/state_text.h"
 #include "games/gridsearch/ambrelo/ambrelo.h"
 #include "games/gridsearch/grid_core/grid_core.h"
 
 namespace games {
 
-using gridsearch::kGreen;
+using frame::colour::kGreen;
 
 void Ambrelo::cellClick(const std::string& cell, int missCode) {
     frame::Control& clicked = c(cell);

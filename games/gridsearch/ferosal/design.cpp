@@ -1,24 +1,20 @@
 // Ferosal's window, borderless and teal. Earlier controls lie in front of
 // later ones: the lost picture over the won picture, the won picture over
 // the grid, the light-green box over the predator picture.
+#include "frame/colours.h"
 #include "games/gridsearch/ferosal/ferosal.h"
 #include "games/gridsearch/grid_core/grid_core.h"
 
 namespace games {
 
 namespace {
-using gridsearch::kGreen;
-using gridsearch::kTeal;
-using gridsearch::kWhite;
-using gridsearch::kYellow;
 
 using frame::Control;
 using frame::image;
 using frame::label;
 using frame::Picture;
 
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kRed = 0xFF;
+using namespace frame::colour;
 
 // Ferosal's top row runs `Label8`, `Label7`, `Label6`, then on in label order.
 const gridsearch::GridRows kRows{{{"Label8", "Label7", "Label6", "Label9", "Label10"},

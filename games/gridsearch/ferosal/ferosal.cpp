@@ -1,15 +1,12 @@
 #include "games/gridsearch/ferosal/ferosal.h"
 
+#include "frame/colours.h"
 #include "games/gridsearch/grid_core/grid_core.h"
 
 namespace games {
 
 namespace {
-using gridsearch::kCyan;
-using gridsearch::kGreen;
-using gridsearch::kWhite;
-using gridsearch::kYellow;
-constexpr std::uint32_t kBlue = 0xFF0000;
+using namespace frame::colour;
 constexpr std::uint32_t kButtonFace = 0x8000000F;
 
 std::string buttonOf(int scenario) { return "Label" + std::to_string(42 + scenario); }

@@ -1,5 +1,6 @@
 // A click on a cell: finds with their food pictures and spoken sentences,
 // misses with the predator shown for ten seconds, and the two end screens.
+#include "frame/colours.h"
 #include "frame/state_text.h"
 #include "games/gridsearch/ferosal/ferosal.h"
 #include "games/gridsearch/grid_core/grid_core.h"
@@ -7,8 +8,7 @@
 namespace games {
 
 namespace {
-using gridsearch::kGreen;
-constexpr std::uint32_t kRed = 0xFF;
+using namespace frame::colour;
 
 // The predator picture of each scenario, 1 to 5.
 constexpr const char* kPredators[] = {"5", "6", "9", "10", "12"};

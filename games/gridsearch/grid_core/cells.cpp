@@ -1,8 +1,11 @@
 #include "games/gridsearch/grid_core/grid_core.h"
 
+#include "frame/colours.h"
 #include "frame/state_text.h"
 
 namespace games::gridsearch {
+
+using namespace frame::colour;
 
 const GridRows kLabelOrderRows{{{"Label6", "Label7", "Label8", "Label9", "Label10"},
                                 {"Label11", "Label12", "Label13", "Label14", "Label15"},

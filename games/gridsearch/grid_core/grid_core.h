@@ -21,14 +21,6 @@
 
 namespace games::gridsearch {
 
-// Colours as the windows write them, &HBBGGRR.
-constexpr std::uint32_t kTeal = 0x808000;
-constexpr std::uint32_t kCyan = 0xFFFF00;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kGreen = 0xFF00;
-constexpr std::uint32_t kGrey = 0x808080;
-constexpr std::uint32_t kYellow = 0xFFFF;
-
 // The cells in label order: `Label6` to `Label29`, then `Label31` (`Label30`
 // is not a cell).
 const std::array<std::string, 25>& cellNames();

@@ -33,14 +33,15 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/colours.h"
 #include "frame/form.h"
 
 namespace games::card_drag {
 
-constexpr std::uint32_t kSlotYellow = 0xFFFF;
-constexpr std::uint32_t kRevealOrange = 0x80FF;
-constexpr std::uint32_t kRightGreen = 0xFF00;
-constexpr std::uint32_t kWrongRed = 0xFF;
+constexpr std::uint32_t kSlotYellow = frame::colour::kYellow;
+constexpr std::uint32_t kRevealOrange = frame::colour::kOrange;
+constexpr std::uint32_t kRightGreen = frame::colour::kGreen;
+constexpr std::uint32_t kWrongRed = frame::colour::kRed;
 
 struct Controls {
     std::array<std::string, 5> cards{"Lab_aplud1", "Lab_aplud2", "Lab_aplud3", "Lab_aplud4", "Lab_aplud5"};

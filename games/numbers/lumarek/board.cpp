@@ -1,15 +1,15 @@
 // The board's controls and procedures: start-up, the choice of activity, the
 // deal and check controls with their phase guards, the end of a check, the
 // victory screen and the board reset.
+#include "frame/colours.h"
 #include "games/numbers/lumarek/lumarek.h"
 
 namespace games {
 
 namespace {
+using namespace frame::colour;
 constexpr const char* kChooseAndDeal = "Dibabit ur splujadenn ha KROGIT !";
-constexpr std::uint32_t kYellow = 0xFFFF;
-constexpr std::uint32_t kCyan = 0xC0C000;
-constexpr std::uint32_t kDarkGrey = 0x404040;
+constexpr std::uint32_t kMediumCyan = 0xC0C000;
 }  // namespace
 
 void Lumarek::Form_Load() {
@@ -31,7 +31,7 @@ void Lumarek::choisir_activite(const char* activity, const char* message, std::s
     msg(message);
     for (const char* name : {"Label3", "Label5", "Label6", "Label19"}) {
         c(name).fontSize = 12;
-        c(name).foreColor = name == chosen ? kCyan : kDarkGrey;
+        c(name).foreColor = name == chosen ? kMediumCyan : kDarkGrey;
     }
     for (const std::string& card : engine_.controls().cards) c(card).foreColor = kYellow;
     c("Label21").foreColor = kDarkGrey;
@@ -124,7 +124,7 @@ void Lumarek::maout() {
     banner.backStyle = 1;
     banner.caption = kChooseAndDeal;
     banner.fontSize = 12;
-    banner.foreColor = kCyan;
+    banner.foreColor = kMediumCyan;
     c("Timer6").setEnabled(false);
     c("Timer9").setEnabled(true);
     c("Image4").visible = true;

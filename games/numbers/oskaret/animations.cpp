@@ -2,14 +2,15 @@
 // animation of the corner picture and the victory animation. Their phases
 // are never reset except the corner picture's (by `ini`), so a stopped
 // animation goes on where it stopped.
+#include "frame/colours.h"
 #include "frame/hover_blink.h"
 #include "games/numbers/oskaret/board.h"
-#include "games/numbers/oskaret/colours.h"
 #include "games/numbers/oskaret/oskaret.h"
 
 namespace games {
 
 using namespace oskaret;
+using namespace frame::colour;
 
 namespace {
 const frame::Look kBlinkSmall{kYellow, 10};

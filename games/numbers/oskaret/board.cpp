@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
-#include "games/numbers/oskaret/colours.h"
+#include "frame/colours.h"
 
 namespace games::oskaret {
+
+using namespace frame::colour;
 
 frame::Control& card(frame::Form& form, int k) { return form["Lab_aplud" + std::to_string(k)]; }
 

@@ -1,25 +1,21 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
 #include "games/numbers/card_drag/card_drag.h"
-#include "games/numbers/oskaret/colours.h"
 #include "games/numbers/oskaret/oskaret.h"
 
 namespace games {
 
 namespace {
 
-using namespace oskaret;
+using namespace frame::colour;
 
 using frame::Control;
 using frame::image;
 using frame::label;
 using frame::Picture;
 using frame::timer;
-
-constexpr std::uint32_t kNavy = 0x800000;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kBlack = 0x0;
 
 // Left, top, width and height of one gate's drop label, picture and words.
 struct GatePlace {

@@ -2,12 +2,13 @@
 // check and the end of a check.
 #include "games/numbers/oskaret/oskaret.h"
 
+#include "frame/colours.h"
 #include "games/numbers/oskaret/board.h"
-#include "games/numbers/oskaret/colours.h"
 
 namespace games {
 
 using namespace oskaret;
+using namespace frame::colour;
 
 Oskaret::Oskaret(frame::Platform& platform)
     : Program(oskaretDesign(), platform),

@@ -1,11 +1,12 @@
 // The board reset, the victory screen and the way back from it.
+#include "frame/colours.h"
 #include "games/numbers/oskaret/board.h"
-#include "games/numbers/oskaret/colours.h"
 #include "games/numbers/oskaret/oskaret.h"
 
 namespace games {
 
 using namespace oskaret;
+using namespace frame::colour;
 
 void Oskaret::ini() {
     for (int j = 1; j <= 5; ++j) gatePicture(form(), j).visible = true;

@@ -1,3 +1,4 @@
+#include "frame/colours.h"
 #include "frame/design.h"
 #include "games/numbers/card_drag/card_drag.h"
 #include "games/numbers/sondavi/sondavi.h"
@@ -11,8 +12,7 @@ using frame::timer;
 
 namespace {
 
-constexpr std::uint32_t kYellow = 0xFFFF, kOrange = 0x80FF, kRed = 0xFF, kGreen = 0xFF00, kCyan = 0xFFFF00,
-                        kWhite = 0xFFFFFF, kDarkBlue = 0x800000, kDarkGrey = 0x404040;
+using namespace frame::colour;
 
 // A word of the victory line: yellow on a dark grey band.
 frame::Control victoryWord(const char* name, const char* caption, int l, int t, int w, int h, double size,
@@ -45,11 +45,11 @@ frame::Design sondaviDesign() {
     add(image("Image4").at(840, 960, 2160, 2115).tip("Klikit warnon"));
     add(image("Image2").at(360, 3480, 3270, 2115).showing(Picture::design("fighters", 218, 141)));
     for (int n = 1; n <= 5; ++n)
-        add(label(board.slots[n - 1]).at(kColumnLefts[n - 1], 1800, 975, 1095).fore(kDarkBlue).back(kYellow)
+        add(label(board.slots[n - 1]).at(kColumnLefts[n - 1], 1800, 975, 1095).fore(kNavy).back(kYellow)
                 .transparent().font(24, true).align(2));
     for (int k = 1; k <= 5; ++k)
         add(label(board.cards[k - 1]).withCaption("0").at(kColumnLefts[k - 1], 3720, 1050, 1080).fore(kYellow)
-                .back(kDarkBlue).font(24, true).align(2).tip("Kemerit-me ha laoskit-me !"));
+                .back(kNavy).font(24, true).align(2).tip("Kemerit-me ha laoskit-me !"));
     for (int n = 1; n <= 5; ++n)
         add(image(kSlotPictures[n - 1]).at(kColumnLefts[n - 1], 1800, 1050, 1080).stretched()
                 .showing(Picture::design("slot_card", 70, 72)));

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
 #include "games/pairs/kuvaldo/kuvaldo.h"
 #include "games/pairs/kuvaldo/places.h"
 
@@ -14,7 +15,7 @@ using frame::image;
 using frame::label;
 using frame::Picture;
 
-constexpr std::uint32_t kYellow = 0xFFFF, kRed = 0xFF, kGreen = 0xFF00, kCyan = 0xFFFF00;
+using namespace frame::colour;
 constexpr int kBelowWindow = 7440;
 
 // Column lefts and row tops of the cards inside the board.

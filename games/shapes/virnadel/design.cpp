@@ -1,6 +1,7 @@
 // The window of Virnadel as designed, in stacking order (earlier controls lie
 // on top): the quit label and its arrows, the victory texts and pictures, the
 // shape above the creatures, the scallop above its sand.
+#include "frame/colours.h"
 #include "games/shapes/virnadel/virnadel.h"
 
 namespace games {
@@ -11,7 +12,7 @@ using frame::Control;
 using frame::image;
 using frame::Picture;
 
-constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kBlue = 0xFF0000, kRed = 0x0000FF;
+using namespace frame::colour;
 
 Control drawn(const char* name, const char* picture, int left, int top, int width, int height) {
     return image(name).at(left, top, width, height).showing(Picture::design(picture, width / 15, height / 15));

@@ -1,12 +1,13 @@
 // The victory: the white screen with its two texts, a first picture that
 // plays six frames, a second that crosses the screen to the left, then the
 // play-again picture.
+#include "frame/colours.h"
 #include "games/shapes/virnadel/virnadel.h"
 
 namespace games {
 
 namespace {
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using namespace frame::colour;
 constexpr int kFirstStageFrames = 6;
 }  // namespace
 

@@ -1,12 +1,14 @@
 #include "games/shapes/virnadel/virnadel.h"
 
+#include "frame/colours.h"
+
 namespace games {
 
 using frame::Event;
 using virnadel::kCreatures;
 
 namespace {
-constexpr std::uint32_t kBlack = 0x000000;
+using namespace frame::colour;
 
 // The phase labels that are not a creature's own.
 constexpr const char* kOtherPhases[] = {"niv_anime", "niv_anime_categorie2"};

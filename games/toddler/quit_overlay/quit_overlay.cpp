@@ -1,12 +1,11 @@
 #include "games/toddler/quit_overlay/quit_overlay.h"
 
+#include "frame/colours.h"
+
 namespace games::toddler {
 
 namespace {
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kNavy = 0x800000;
-constexpr std::uint32_t kTeal = 0x808000;
+using namespace frame::colour;
 
 frame::Control answerLabel(std::string name, std::string caption, int left, int top, std::uint32_t back) {
     return frame::label(std::move(name)).withCaption(std::move(caption)).at(left, top, 975, 615).back(back).fore(kWhite)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/colours.h"
 #include "games/toddler/quit_overlay/quit_overlay.h"
 #include "games/toddler/selvaro3/caterpillars.h"
 
@@ -11,8 +12,7 @@ namespace {
 using selvaro3::Edge;
 using selvaro3::kEdges;
 
-constexpr std::uint32_t kGreen = 0x008000;
-constexpr std::uint32_t kNavy = 0x800000;
+using namespace frame::colour;
 const char* kOverlay[] = {"Lab_taolenn1", "Lab_taolenn2", "Lab_taolenn4"};
 
 int& along(frame::Control& image, const Edge& edge) { return edge.crawlsAlongLeft ? image.left : image.top; }
@@ -138,7 +138,7 @@ void Selvaro3::closeQuitOverlay() {
     c("skeu_kuitaad").visible = true;
     c("Timer5").setEnabled(false);
     startFromTheLeftEdge();
-    form().window().backColor = kGreen;
+    form().window().backColor = kDarkGreen;
 }
 
 frame::art::Painter Selvaro3::painter(std::string_view name) const {

@@ -1,12 +1,12 @@
 // The yes and no answers: the try counted, the answer judged, the cheese
 // row and the end screens.
+#include "frame/colours.h"
 #include "frame/state_text.h"
-#include "games/yesno/trevanok/colours.h"
 #include "games/yesno/trevanok/trevanok.h"
 
 namespace games {
 
-using namespace trevanok;
+using namespace frame::colour;
 
 // The loss is checked when the try is counted, before the answer is judged:
 // a twentieth try with a right answer still brings its cheese.

@@ -1,11 +1,11 @@
-#include "games/yesno/trevanok/colours.h"
+#include "frame/colours.h"
 #include "games/yesno/trevanok/trevanok.h"
 
 namespace games {
 
 namespace {
 
-using namespace trevanok;
+using namespace frame::colour;
 using frame::image;
 using frame::label;
 using frame::Picture;

@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "frame/colours.h"
 #include "launcher/halvarin/credits.h"
 #include "launcher/halvarin/tests/halvarin_fixture.h"
 
 namespace launcher::testing {
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF, kHighlight = 0xC000C0;
+using namespace frame::colour;
+constexpr std::uint32_t kHighlight = 0xC000C0;
 
 // nullptr: the label is hidden on that page.
 struct PageCase {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "frame/colours.h"
 #include "launcher/readme/pages.h"
 #include "launcher/readme/tests/readme_fixture.h"
 
 namespace launcher::testing {
 namespace {
 
-constexpr std::uint32_t kPale = 0xFFFFC0, kMagenta = 0xFF00FF;
+using namespace frame::colour;
+constexpr std::uint32_t kPale = 0xFFFFC0;
 
 const char* const kHomeControls[] = {"Image4", "Label4", "Label6", "Label7", "Label16", "Image3", "Label8",
                                      "Image5", "Label22", "Label18", "Label19", "Label20", "Label21"};

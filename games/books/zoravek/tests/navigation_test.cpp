@@ -71,7 +71,7 @@ TEST_F(ZoravekTest, EachLinkOpensPageOneOfItsSubChapter) {
         EXPECT_EQ(fresh.lastPicture("Image7"), picturePath(c.file));
         EXPECT_EQ(fresh.log().messages.back().number, c.text);
         EXPECT_EQ(fresh.soundsSince(sounds), std::vector<std::string>{"1"});
-        for (int k = 1; k <= 3; ++k) EXPECT_EQ(fresh[linkName(k)].foreColor, k == c.link ? kBlue : kPaleGreen);
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(fresh[linkName(k)].foreColor, k == c.link ? kBlue : kLightGreen);
         fresh.click(kNext);
         EXPECT_EQ(fresh["Text1"].text, "2");
     }
@@ -202,7 +202,7 @@ TEST_F(ZoravekTest, TheContentsArrowLeadsBackToTheMainMenu) {
     EXPECT_EQ(caption("niv_menu"), "4");
     EXPECT_EQ(caption("etat_zoom"), "1");
     EXPECT_EQ(caption("Lab_talbenn_4"), "Ar vuhez relijiel");
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(d[linkName(k)].foreColor, kPaleGreen);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(d[linkName(k)].foreColor, kLightGreen);
     EXPECT_EQ(d.soundsSince(sounds), std::vector<std::string>{"1"});
     d.advance(1000);
     EXPECT_TRUE(d.visible(frameName(1)));
@@ -212,13 +212,13 @@ TEST_F(ZoravekTest, TheContentsArrowLeadsBackToTheMainMenu) {
 // a visit to the chapter; the plate around it changes nothing.
 TEST_F(ZoravekTest, HoverColoursStayUntilAnotherLabelIsHovered) {
     d.move(chapterLabel(3));
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(d[chapterLabel(k)].foreColor, k == 3 ? kBlue : kPaleGreen);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(d[chapterLabel(k)].foreColor, k == 3 ? kBlue : kLightGreen);
     d.move("Talbenn_2");
     EXPECT_EQ(d[chapterLabel(3)].foreColor, kBlue);
-    EXPECT_EQ(d[chapterLabel(2)].foreColor, kPaleGreen);
+    EXPECT_EQ(d[chapterLabel(2)].foreColor, kLightGreen);
     d.click(chapterLabel(3));
     d.move(linkName(1));
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(d[linkName(k)].foreColor, k == 1 ? kBlue : kPaleGreen);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(d[linkName(k)].foreColor, k == 1 ? kBlue : kLightGreen);
     d.click(kContents);
     EXPECT_EQ(d[chapterLabel(3)].foreColor, kBlue);
 }

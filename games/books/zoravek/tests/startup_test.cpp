@@ -36,7 +36,7 @@ TEST_F(ZoravekTest, StartUpWritesTheMenuCaptionsAndTheToolTips) {
         {"arlun_1", "Adchelaou", true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.toolTip ? d[c.control].toolTipText : d[c.control].caption, c.text) << c.control;
-    for (const char* link : {"Label9", "Label10", "Label13"}) EXPECT_EQ(d[link].foreColor, kPaleGreen) << link;
+    for (const char* link : {"Label9", "Label10", "Label13"}) EXPECT_EQ(d[link].foreColor, kLightGreen) << link;
 }
 
 TEST_F(ZoravekTest, KuitaadAndTheExitPictureEndTheProgram) {

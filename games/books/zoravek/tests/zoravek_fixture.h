@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/colours.h"
 #include "frame/testing/driver.h"
 #include "games/books/zoravek/zoravek.h"
 
@@ -25,7 +26,7 @@ constexpr const char* kPrevious = "arlun_3";
 constexpr const char* kContents = "arlun_2";
 constexpr const char* kZoom = "Image3";
 constexpr const char* kMap = "Image22";
-constexpr std::uint32_t kBlue = 0xFF0000, kPaleGreen = 0xC0FFC0;
+using namespace frame::colour;
 
 const char* const kMainMenu[] = {"Image1", "Lab_titl", "talbenn_1", "Talbenn_2", "Talbenn_3", "Talbenn_4", "Lab_talbenn_1",
                                  "Lab_talbenn_2", "Lab_talbenn_3", "Lab_talbenn_4", "Image22", "Label26", "Image18"};

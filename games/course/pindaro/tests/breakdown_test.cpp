@@ -1,9 +1,12 @@
 // The breakdown squares 7, 14 and 25, their screens, the ways back to the
 // start and the course background that restarts after the first breakdown.
+#include "frame/colours.h"
 #include "games/course/pindaro/tests/pindaro_fixture.h"
 
 namespace games::pindaro::testing {
 namespace {
+
+using namespace frame::colour;
 
 const char* const kCourseControls[] = {"Skritellig_hent1", "Label26", "Label39", "Label12", "Label17", "Shape1",
                                        "Shape2",  "Shape4",  "Line1",   "Line2",   "Image2",  "Image3",

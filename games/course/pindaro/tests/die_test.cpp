@@ -2,10 +2,13 @@
 // replay.
 #include <cmath>
 
+#include "frame/colours.h"
 #include "games/course/pindaro/tests/pindaro_fixture.h"
 
 namespace games::pindaro::testing {
 namespace {
+
+using namespace frame::colour;
 
 struct Face {
     float r;

@@ -1,9 +1,12 @@
 // Clicks on the squares: the right square moves the car, a wrong one turns
 // grey, and the squares stay open after a move.
+#include "frame/colours.h"
 #include "games/course/pindaro/tests/pindaro_fixture.h"
 
 namespace games::pindaro::testing {
 namespace {
+
+using namespace frame::colour;
 
 TEST_F(PindaroTest, BeforeTheFirstThrowTheSquaresIgnoreClicks) {
     for (int number : {1, 2, 7, 14, 25, 28}) d.click(squareControl(number));

@@ -3,10 +3,13 @@
 #include <map>
 #include <set>
 
+#include "frame/colours.h"
 #include "games/course/pindaro/tests/pindaro_fixture.h"
 
 namespace games::pindaro::testing {
 namespace {
+
+using namespace frame::colour;
 
 TEST_F(PindaroTest, EachSoundFileIsReachedByExactlyOneNumber) {
     std::map<std::string, std::string> fileOf;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/colours.h"
 #include "frame/testing/driver.h"
 #include "games/exercises/morvenko/morvenko.h"
 
@@ -15,8 +16,7 @@ namespace games::morvenko::testing {
 
 using frame::testing::Driver;
 
-constexpr std::uint32_t kMagenta = 0xFF00FF, kGreen = 0x008000, kRed = 0x0000FF, kBlack = 0x0, kYellow = 0xFFFF,
-                        kCyan = 0xFFFF00;
+using namespace frame::colour;
 
 // A Morvenko window and the pupil at the keyboard.
 struct Pupil {

@@ -57,7 +57,7 @@ TEST(MorvenkoJudging, OnlyTheCharacterItselfIsRight) {
         EXPECT_EQ(p.caption("Niv_Taol1"), "1");
         EXPECT_EQ(p.caption("Niv_Kont1"), kase.right ? "1" : "0");
         EXPECT_EQ(p.d.lastSound(), kase.right ? "3" : "2");
-        const std::uint32_t colour = kase.right ? kGreen : kRed;
+        const std::uint32_t colour = kase.right ? kDarkGreen : kRed;
         EXPECT_EQ(p.d["Lizherenn"].foreColor, colour);
         EXPECT_EQ(p.d["respont"].foreColor, colour);
     }
@@ -97,7 +97,7 @@ TEST(MorvenkoJudging, EachLevelJudgesItsOwnCharacters) {
             p.check();
             EXPECT_EQ(p.caption(kase.tries), "1");
             EXPECT_EQ(p.caption(kase.rights), right ? "1" : "0");
-            EXPECT_EQ(p.d["Lizherenn"].foreColor, right ? kGreen : kRed);
+            EXPECT_EQ(p.d["Lizherenn"].foreColor, right ? kDarkGreen : kRed);
         }
     }
 }

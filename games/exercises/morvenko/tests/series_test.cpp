@@ -73,14 +73,14 @@ TEST_F(MorvenkoTest, EachSeriesDrawsEveryEntryFromItsLowerThresholdToJustBelowIt
 
 // A draw writes the character and its index and nothing else.
 TEST_F(MorvenkoTest, ADrawLeavesTheLookOfTheCharacterAlone) {
-    d["Lizherenn"].foreColor = kGreen;
+    d["Lizherenn"].foreColor = kDarkGreen;
     d["Lizherenn"].visible = false;
     const auto sounds = d.soundMark();
     d.random({0.75f});
     game().dornewez4();
     EXPECT_EQ(caption("Lizherenn"), "'");
     EXPECT_EQ(caption("dorn_newez"), "96");
-    EXPECT_EQ(d["Lizherenn"].foreColor, kGreen);
+    EXPECT_EQ(d["Lizherenn"].foreColor, kDarkGreen);
     EXPECT_FALSE(d.visible("Lizherenn"));
     EXPECT_EQ(d.soundMark(), sounds);
 }

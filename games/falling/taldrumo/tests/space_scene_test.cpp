@@ -1,12 +1,12 @@
 // The space scene: start-up, the reference column, spaceships and
 // explosions of the catches, the greeting, and the talking decor.
+#include "frame/colours.h"
 #include "games/falling/taldrumo/tests/taldrumo_fixture.h"
 
 namespace games::taldrumo::testing {
 namespace {
 
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kRed = 0x0000FF;
+using namespace frame::colour;
 
 TEST_F(TaldrumoTest, StartsWithItsSoundThePicturesOfTheColumnAndItsTexts) {
     EXPECT_EQ(d.soundNumbers(), std::vector<std::string>{"26"});

@@ -1,4 +1,5 @@
 // The count in words, the victory at ten and the defeat at the fifth penalty.
+#include "frame/colours.h"
 #include "kestrove_fixture.h"
 
 namespace games::kestrove {
@@ -9,7 +10,8 @@ using ScoreWords = KestroveTest;
 using Victory = KestroveTest;
 using Defeat = KestroveTest;
 
-constexpr std::uint32_t kBefore = 0x123456, kRed = 0xFF, kBlue = 0xFF0000;
+using namespace frame::colour;
+constexpr std::uint32_t kBefore = 0x123456;
 
 // By language code and count: the word written (nullptr: the label keeps
 // "before") and the colour left.

@@ -4,15 +4,16 @@
 #include <map>
 
 #include "ambrelo_fixture.h"
+#include "frame/colours.h"
 
 namespace games::ambrelo {
 namespace {
 
 using gridsearch::cellNames;
-using gridsearch::kGreen;
-using gridsearch::kGrey;
-using gridsearch::kWhite;
-using gridsearch::kYellow;
+using frame::colour::kGreen;
+using frame::colour::kGrey;
+using frame::colour::kWhite;
+using frame::colour::kYellow;
 using testing::AmbreloTest;
 using testing::kTopRowCarrots;
 

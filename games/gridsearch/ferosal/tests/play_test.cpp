@@ -4,13 +4,14 @@
 #include <map>
 
 #include "ferosal_fixture.h"
+#include "frame/colours.h"
 
 namespace games::ferosal {
 namespace {
 
 using gridsearch::cellNames;
-using gridsearch::kGreen;
-using gridsearch::kGrey;
+using frame::colour::kGreen;
+using frame::colour::kGrey;
 using testing::FerosalTest;
 using testing::kFood;
 

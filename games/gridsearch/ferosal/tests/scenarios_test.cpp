@@ -1,6 +1,7 @@
 // Start-up, the five scenario buttons, the restart from the lost picture and
 // the quit label.
 #include "ferosal_fixture.h"
+#include "frame/colours.h"
 
 namespace games::ferosal {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(FerosalTest, EachScenarioButtonStartsItsOwnRound) {
         EXPECT_EQ(caption("Label38"), "0");
         EXPECT_EQ(caption("Label35"), "zero");
         EXPECT_EQ(caption("Label6"), "1");
-        EXPECT_EQ(d["Label6"].backColor, gridsearch::kWhite);
+        EXPECT_EQ(d["Label6"].backColor, frame::colour::kWhite);
         EXPECT_FALSE(d.visible("Image1") || d.visible("Label1"));
         EXPECT_TRUE(d.visible("Label49") && d.visible("Image17"));
     }
@@ -121,7 +122,7 @@ TEST_F(FerosalTest, ScenarioButtonLeavesALostRound) {
     EXPECT_TRUE(d.visible("Image18") && d.visible("Label49"));
     for (const auto& cell : cellNames()) {
         EXPECT_TRUE(d[cell].enabled()) << cell;
-        EXPECT_EQ(d[cell].backColor, gridsearch::kWhite) << cell;
+        EXPECT_EQ(d[cell].backColor, frame::colour::kWhite) << cell;
     }
 }
 

@@ -1,8 +1,12 @@
 // The grid's places and the three states a round leaves it in: playing
 // (reset), lost (`desactive`) and won.
+#include "frame/colours.h"
 #include "grid_fixture.h"
 
 namespace games::gridsearch {
+
+using namespace frame::colour;
+
 namespace {
 
 using testing::GridTest;

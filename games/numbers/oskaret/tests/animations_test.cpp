@@ -1,11 +1,11 @@
 // The blinks of the action labels and of the level label, and the level-up
 // animation of the corner picture, on the virtual clock.
-#include "games/numbers/oskaret/colours.h"
+#include "frame/colours.h"
 #include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
 namespace games::oskaret::testing {
 namespace {
-
+using namespace frame::colour;
 
 struct Look {
     std::uint32_t color;

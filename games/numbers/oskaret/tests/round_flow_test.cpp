@@ -2,11 +2,12 @@
 // and its outcome, and what each action label does in each phase.
 #include <algorithm>
 
-#include "games/numbers/oskaret/colours.h"
+#include "frame/colours.h"
 #include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
 namespace games::oskaret::testing {
 namespace {
+using namespace frame::colour;
 
 using StartScreen = OskaretTest;
 

@@ -1,11 +1,11 @@
 // The pass of level 5, the victory screen, the way back to the board, and
 // the mends around them.
-#include "games/numbers/oskaret/colours.h"
+#include "frame/colours.h"
 #include "games/numbers/oskaret/tests/oskaret_fixture.h"
 
 namespace games::oskaret::testing {
 namespace {
-
+using namespace frame::colour;
 
 const char* const kBoard[] = {"Image11", "Image12", "Image13", "Image14", "Image15", "Label6", "Lab_msg50",
                               "Image2",  "Label3",  "Label21", "Label22"};

@@ -1,10 +1,12 @@
 // The win at the fifth cheese, the loss at the twentieth try, the two at
 // once, and playing again.
-#include "games/yesno/trevanok/colours.h"
+#include "frame/colours.h"
 #include "games/yesno/trevanok/tests/trevanok_fixture.h"
 
 namespace games::trevanok::testing {
 namespace {
+
+using namespace frame::colour;
 
 struct EndGame : Game {
     void expectEndScreenCommons() {
