@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
-          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
+          libsdl2-dev libsdl2-ttf-dev libjpeg-dev libfontconfig-dev libx11-dev
           fonts-dejavu-core fonts-liberation xvfb xdotool x11-utils imagemagick openbox metacity)
 install_missing "${packages[@]}"
 

@@ -1,10 +1,9 @@
 #include "frame/sdl/picture_decode.h"
 
-#include "frame/sdl/gif_decode.h"
-
 #include <cstring>
 
-#include <SDL_image.h>
+#include "frame/sdl/gif_decode.h"
+#include "frame/sdl/jpeg_decode.h"
 
 namespace frame::sdl {
 
@@ -62,11 +61,11 @@ std::optional<PixelSize> jpegSize(Bytes b) {
     return std::nullopt;
 }
 
-SurfacePtr decodeWith(Bytes bytes, const char* type) {
+SurfacePtr decodeBmp(Bytes bytes, int maxSide) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SurfacePtr raw(IMG_LoadTyped_RW(rw, 1, type));
-    if (!raw || raw->w > kMaxPictureSide || raw->h > kMaxPictureSide) return nullptr;
+    SurfacePtr raw(SDL_LoadBMP_RW(rw, 1));
+    if (!raw || raw->w > maxSide || raw->h > maxSide) return nullptr;
     SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
     if (argb) SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
     return argb;
@@ -78,11 +77,11 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes)
     if (bytes.size() > static_cast<std::size_t>(1) << 30) return std::nullopt;
     DecodedPicture picture;
     std::optional<PixelSize> size;
-    const char* type = nullptr;
+    SurfacePtr (*decode)(Bytes, int maxSide) = nullptr;
     if (startsWith(bytes, "BM")) {
         picture.format = PictureFormat::Bmp;
         size = bmpSize(bytes);
-        type = "BMP";
+        decode = decodeBmp;
     } else if (startsWith(bytes, "GIF87a") || startsWith(bytes, "GIF89a")) {
         picture.format = PictureFormat::Gif;
         picture.surface = decodeGif(bytes, kMaxPictureSide);
@@ -91,7 +90,7 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes)
     } else if (startsWith(bytes, "\xFF\xD8\xFF")) {
         picture.format = PictureFormat::Jpeg;
         size = jpegSize(bytes);
-        type = "JPG";
+        decode = decodeJpeg;
     } else if (wmf::looksLikeMetafile(bytes)) {
         picture.format = PictureFormat::Wmf;
         auto metafile = wmf::readMetafile(bytes, kMaxPictureSide);
@@ -100,8 +99,8 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes)
         picture.metafile = std::make_shared<const wmf::Metafile>(std::move(*metafile));
     }
     if (!size) return std::nullopt;
-    if (type) {
-        picture.surface = decodeWith(bytes, type);
+    if (decode) {
+        picture.surface = decode(bytes, kMaxPictureSide);
         if (!picture.surface) return std::nullopt;
         size = PixelSize{picture.surface->w, picture.surface->h};
     }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <memory>
+
+#include <SDL_rwops.h>
 
 namespace frame::sdl {
 namespace {
@@ -18,6 +22,14 @@ std::string tooLong() { return "longer than " + std::to_string(kMaxSoundSeconds 
 
 struct Format {
     std::uint32_t channels = 0, rate = 0, bits = 0;
+};
+
+bool lastsTooLong(std::uint64_t bytes, const SDL_AudioSpec& format) {
+    return bytes / std::max<std::uint64_t>(bytesPerSecond(format), 1) >= kMaxSoundSeconds;
+}
+
+struct LoadedWavDeleter {
+    void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
 };
 
 }  // namespace
@@ -37,7 +49,7 @@ std::optional<std::string> wavProblem(Bytes bytes) {
             if (format->channels == 0 || format->rate == 0 || format->bits == 0) return "an empty format";
         } else if (tagAt(bytes, at, "data")) {
             if (!format) return "samples before their format";
-            // No format the mixer reads packs a sample into fewer bits than
+            // No format SDL's loader reads packs a sample into fewer bits than
             // the header states, so this bounds the decoded length.
             const std::uint64_t frames = length * 8 / (std::uint64_t{format->bits} * format->channels);
             if (frames / format->rate >= kMaxSoundSeconds)
@@ -49,29 +61,58 @@ std::optional<std::string> wavProblem(Bytes bytes) {
     return "no samples";
 }
 
-Mix_Chunk* decodeSound(Bytes bytes, std::string& problem) {
+std::uint64_t bytesPerSecond(const SDL_AudioSpec& format) {
+    return std::uint64_t{static_cast<unsigned>(format.freq)} * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+}
+
+std::optional<std::vector<std::uint8_t>> decodeSound(Bytes bytes, const SDL_AudioSpec& device, std::string& problem) {
     if (auto why = wavProblem(bytes)) {
         problem = *why;
-        return nullptr;
+        return std::nullopt;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk) {
-        problem = Mix_GetError();
-        return nullptr;
+    SDL_AudioSpec source{};
+    Uint8* raw = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &source, &raw, &length)) {
+        problem = SDL_GetError();
+        return std::nullopt;
     }
+    const std::unique_ptr<Uint8, LoadedWavDeleter> loaded(raw);
     // A header whose sample size lies passes the check above; the decoded
     // length cannot lie.
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    const std::uint64_t bytesPerSecond = std::uint64_t{static_cast<unsigned>(rate)} * static_cast<unsigned>(channels) *
-                                         (SDL_AUDIO_BITSIZE(format) / 8);
-    if (chunk->alen / std::max<std::uint64_t>(bytesPerSecond, 1) >= kMaxSoundSeconds) {
-        Mix_FreeChunk(chunk);
+    if (lastsTooLong(length, source)) {
         problem = tooLong();
-        return nullptr;
+        return std::nullopt;
     }
-    return chunk;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format, device.channels,
+                          device.freq) < 0) {
+        problem = SDL_GetError();
+        return std::nullopt;
+    }
+    // The conversion works in place in a buffer len_mult times the samples.
+    const std::size_t workBytes = std::size_t{length} * static_cast<std::size_t>(cvt.len_mult);
+    if (workBytes > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        problem = tooLong();
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> samples(workBytes);
+    std::memcpy(samples.data(), raw, length);
+    if (cvt.needed) {
+        cvt.buf = samples.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            problem = SDL_GetError();
+            return std::nullopt;
+        }
+        samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    if (lastsTooLong(samples.size(), device)) {  // resampling rounds up by a few frames
+        problem = tooLong();
+        return std::nullopt;
+    }
+    samples.shrink_to_fit();
+    return samples;
 }
 
 }  // namespace frame::sdl

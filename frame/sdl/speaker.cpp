@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kRate = 22050;
 // Decoded sounds kept for replay: many short words, or a few long tunes.
-constexpr std::size_t kMaxChunks = 48;
-constexpr std::size_t kMaxChunkBytes = std::size_t{48} << 20;
+constexpr std::size_t kMaxSounds = 48;
+constexpr std::size_t kMaxSoundBytes = std::size_t{48} << 20;
 // Silence after the last sound before the device closes: long enough that
 // a game's run of sounds keeps it open.
 constexpr Uint64 kQuietBeforeCloseMs = 4000;
@@ -64,14 +64,12 @@ Speaker::~Speaker() { close(); }
 
 void Speaker::close() {
     if (state_ != State::Open) return;
-    Mix_HaltChannel(-1);
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
     // Decoded sounds follow the device's format, which may differ on reopening.
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-    chunks_.clear();
-    chunkBytes_ = 0;
-    if (beep_) Mix_FreeChunk(beep_);
-    beep_ = nullptr;
-    Mix_CloseAudio();
+    sounds_.clear();
+    soundBytes_ = 0;
+    beep_.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state_ = State::Closed;
 }
@@ -84,7 +82,7 @@ std::optional<Uint64> Speaker::closeAt() const {
 void Speaker::closeIfQuiet(Uint64 now) {
     const auto due = closeAt();
     if (!due || now < *due) return;
-    if (Mix_Playing(0)) {
+    if (SDL_GetQueuedAudioSize(device_) > 0) {
         quietFrom_ = now;  // longer than its data said: wait for it
         return;
     }
@@ -102,43 +100,46 @@ void Speaker::release() {
 bool Speaker::open() {
     if (state_ != State::Closed) return state_ == State::Open;
     state_ = State::Unavailable;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate * 2, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate * 2;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        (device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format_,
+                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE)) == 0) {
         std::cerr << "no audio output (" << SDL_GetError() << "): sounds are silent\n";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(1);
-    const auto wav = defaultSoundWav();
-    beep_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    SDL_PauseAudioDevice(device_, 0);
+    std::string problem;
+    beep_ = decodeSound(defaultSoundWav(), format_, problem).value_or(Samples{});
     state_ = State::Open;
     return true;
 }
 
-Mix_Chunk* Speaker::chunkFor(const std::optional<std::filesystem::path>& file) {
+const Speaker::Samples& Speaker::samplesFor(const std::optional<std::filesystem::path>& file) {
     if (!file) return beep_;
     const std::string path = file->string();
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
     const auto bytes = files_.read(*file);
     if (!bytes) return beep_;
     std::string problem;
-    Mix_Chunk* chunk = decodeSound(*bytes, problem);
-    if (!chunk) {
+    auto samples = decodeSound(*bytes, format_, problem);
+    if (!samples) {
         files_.refuse(*file, problem);
         return beep_;
     }
-    makeRoomFor(chunk->alen);
-    chunks_[path] = chunk;
-    chunkBytes_ += chunk->alen;
-    return chunk;
+    makeRoomFor(samples->size());
+    soundBytes_ += samples->size();
+    return sounds_[path] = std::move(*samples);
 }
 
 void Speaker::makeRoomFor(std::size_t bytes) {
-    if (chunks_.size() < kMaxChunks && chunkBytes_ + bytes <= kMaxChunkBytes) return;
-    // The new sound cuts the one playing anyway.
-    Mix_HaltChannel(0);
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-    chunks_.clear();
-    chunkBytes_ = 0;
+    if (sounds_.size() < kMaxSounds && soundBytes_ + bytes <= kMaxSoundBytes) return;
+    sounds_.clear();
+    soundBytes_ = 0;
 }
 
 void Speaker::play(const std::optional<std::filesystem::path>& file) {
@@ -147,14 +148,11 @@ void Speaker::play(const std::optional<std::filesystem::path>& file) {
         return;
     }
     if (!open()) return;
-    Mix_Chunk* chunk = chunkFor(file);
-    if (!chunk) return;
-    Mix_PlayChannel(0, chunk, 0);
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    const Uint64 bytesPerSecond = static_cast<Uint64>(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    quietFrom_ = SDL_GetTicks64() + (bytesPerSecond ? chunk->alen * Uint64{1000} / bytesPerSecond : 0);
+    const Samples& samples = samplesFor(file);
+    SDL_ClearQueuedAudio(device_);
+    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+    const std::uint64_t rate = bytesPerSecond(format_);
+    quietFrom_ = SDL_GetTicks64() + (rate ? samples.size() * Uint64{1000} / rate : 0);
 }
 
 }  // namespace frame::sdl

@@ -1,7 +1,8 @@
 // The single sound channel: a new sound cuts the one playing; a missing or
 // unreadable file plays a short built-in beep. Audio opens with the first
 // sound, and a machine without an audio device stays silent. Files are read
-// through the media-file reader and checked before the mixer sees them.
+// through the media-file reader and checked before SDL's WAV loader sees
+// them; the sound playing is the device's queue, emptied for the next one.
 // An open audio device keeps a thread running, so it is closed again once
 // the last sound has been silent for a while and reopened by the next one.
 #pragma once
@@ -12,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include <SDL_mixer.h>
+#include <SDL_audio.h>
+#include <SDL_timer.h>
 
 #include "frame/media_file.h"
 
@@ -45,13 +47,16 @@ public:
 private:
     bool open();
     void close();
-    Mix_Chunk* chunkFor(const std::optional<std::filesystem::path>& file);
+    using Samples = std::vector<std::uint8_t>;
+    const Samples& samplesFor(const std::optional<std::filesystem::path>& file);
     void makeRoomFor(std::size_t bytes);
 
     enum class State { Closed, Open, Unavailable } state_ = State::Closed;
-    Mix_Chunk* beep_ = nullptr;
-    std::map<std::string, Mix_Chunk*> chunks_;  // the sounds that decoded
-    std::size_t chunkBytes_ = 0;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec format_{};  // the device's, which decoded sounds follow
+    Samples beep_;
+    std::map<std::string, Samples> sounds_;  // the sounds that decoded
+    std::size_t soundBytes_ = 0;
     MediaFiles files_{"sound", "the default sound plays instead"};
     Uint64 quietFrom_ = 0;  // when the sound playing last ends
     bool held_ = false;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "frame/sdl/picture_decode.h"
 #include "frame/sdl/tests/wmf_builder.h"
@@ -13,18 +16,57 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes saved(int w, int h, bool jpeg) {
+Bytes bmp(int w, int h) {
     SurfacePtr s = makeSurface(w, h);
     SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));
     std::vector<std::uint8_t> buffer(1 << 16);
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    if (jpeg)
-        IMG_SaveJPG_RW(s.get(), rw, 0, 90);
-    else
-        SDL_SaveBMP_RW(s.get(), rw, 0);
+    SDL_SaveBMP_RW(s.get(), rw, 0);
     buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
     SDL_RWclose(rw);
     return buffer;
+}
+
+// A w × h JPEG of one colour, given in the file's colour space: RGB, grey,
+// or CMYK stored inverted with Adobe's marker, as Adobe's programs write it.
+Bytes jpeg(int w, int h, J_COLOR_SPACE space = JCS_RGB, Bytes pixel = {200, 30, 30}) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = static_cast<int>(pixel.size());
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    Bytes row;
+    for (int x = 0; x < w; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes bytes(out, out + size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+// Where the JPEG's frame header (FF C0, length, precision, height, width,
+// components) starts.
+std::size_t frameAt(const Bytes& b) {
+    const Bytes marker{0xFF, 0xC0};
+    return static_cast<std::size_t>(std::search(b.begin(), b.end(), marker.begin(), marker.end()) - b.begin());
+}
+
+Bytes withFrameByte(Bytes b, std::size_t offset, std::uint8_t value) {
+    b.at(frameAt(b) + offset) = value;
+    return b;
 }
 
 // 3 × 2, red, with the middle pixel of the top row transparent.
@@ -57,8 +99,8 @@ TEST(PictureDecode, ReadsTheFormatsOfTheMediaTree) {
         bool drawn;  // decoded at once; a metafile is drawn later at the size shown
     };
     const Case cases[] = {
-        {"bmp", saved(7, 5, false), PictureFormat::Bmp, {7, 5}, true},
-        {"jpeg", saved(16, 9, true), PictureFormat::Jpeg, {16, 9}, true},
+        {"bmp", bmp(7, 5), PictureFormat::Bmp, {7, 5}, true},
+        {"jpeg", jpeg(16, 9), PictureFormat::Jpeg, {16, 9}, true},
         {"gif", kGif, PictureFormat::Gif, {3, 2}, true},
         {"placeable wmf", placeableWmf(), PictureFormat::Wmf, {192, 96}, false},
     };
@@ -82,8 +124,35 @@ TEST(PictureDecode, KeepsTheGifsTransparentColourTransparent) {
     EXPECT_EQ(pixels[0], 0xFFFF0000u);
 }
 
+// Opaque pixels whose channels are what the file's colour space says.
+TEST(PictureDecode, ColoursComeOutInTheirChannels) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::uint32_t argb;
+    };
+    const Case cases[] = {
+        {"bmp", bmp(4, 3), 0xFFC81E1E},
+        {"rgb jpeg", jpeg(16, 8), 0xFFC81E1E},
+        {"grey jpeg", jpeg(8, 8, JCS_GRAYSCALE, {90}), 0xFF5A5A5A},
+        {"adobe cmyk jpeg", jpeg(8, 8, JCS_CMYK, {255, 0, 0, 255}), 0xFFFF0000},
+        {"adobe cmyk jpeg with black", jpeg(8, 8, JCS_CMYK, {255, 255, 0, 128}), 0xFF808000},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto picture = decodePicture(k.bytes);
+        ASSERT_TRUE(picture && picture->surface);
+        const auto* pixels = static_cast<const std::uint32_t*>(picture->surface->pixels);
+        const std::uint32_t got = pixels[picture->surface->w + 1];
+        for (int shift : {24, 16, 8, 0}) {
+            const int want = (k.argb >> shift) & 255, have = (got >> shift) & 255;
+            EXPECT_NEAR(have, want, 6) << std::hex << got;
+        }
+    }
+}
+
 TEST(PictureDecode, RefusesWhatIsNoReadablePicture) {
-    const Bytes bmp = saved(7, 5, false);
+    const Bytes bmp = ::frame::sdl::bmp(7, 5), jpeg = ::frame::sdl::jpeg(16, 9);
     const Bytes cases[] = {
         {},
         Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},
@@ -92,6 +161,11 @@ TEST(PictureDecode, RefusesWhatIsNoReadablePicture) {
         truncated(bmp, 60),
         truncated(kGif, 12),
         withHugeBmpWidth(bmp),
+        withFrameByte(jpeg, 5, 0x20),            // over 8000 rows high
+        withFrameByte(jpeg, 1, 0xC3),            // lossless, which libjpeg does not read
+        withFrameByte(jpeg, 4, 12),              // 12-bit samples, likewise
+        withFrameByte(jpeg, 9, 0),               // no colour components
+        truncated(jpeg, frameAt(jpeg) + 19),     // cut before its first scan
         Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0},  // metafile cut inside its header
         Bytes{0x01, 0x00, 0x09, 0x00, 0x00, 0x03},  // metafile header cut short
     };
@@ -103,7 +177,7 @@ TEST(PictureDecode, RefusesWhatIsNoReadablePicture) {
 }
 
 TEST(PictureDecode, ACutJpegNeverGivesMoreThanItsHeaderSays) {
-    const Bytes jpeg = saved(16, 9, true);
+    const Bytes jpeg = ::frame::sdl::jpeg(16, 9);
     for (std::size_t keep = 0; keep < jpeg.size(); keep += 7) {
         auto picture = decodePicture(truncated(jpeg, keep));
         if (picture) {

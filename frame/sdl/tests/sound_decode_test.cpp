@@ -47,7 +47,7 @@ Bytes wav(std::initializer_list<Bytes> chunks, const char* riff = "RIFF") {
 
 Bytes samples(std::size_t n) { return Bytes(n, 0x80); }
 
-TEST(WavCheck, OnlyHeadersThatFitTheFileAndLastAFewMinutesReachTheMixer) {
+TEST(WavCheck, OnlyHeadersThatFitTheFileAndLastAFewMinutesReachSdlsLoader) {
     struct Case {
         const char* name;
         Bytes bytes;
@@ -77,6 +77,48 @@ TEST(WavCheck, OnlyHeadersThatFitTheFileAndLastAFewMinutesReachTheMixer) {
             ASSERT_TRUE(problem) << c.name;
             EXPECT_NE(problem->find(c.problem), std::string::npos) << c.name << ": " << *problem;
         }
+    }
+}
+
+Bytes withFormatTag(Bytes fmt, std::uint8_t tag) {
+    fmt[8] = tag;
+    return fmt;
+}
+
+// What the speaker queues: samples at the device's rate, sample format and
+// channels, lasting as long as the file's.
+TEST(SoundDecode, DecodesIntoTheDevicesFormatAtTheSoundsLength) {
+    SDL_AudioSpec device{};
+    device.freq = 44100;
+    device.format = AUDIO_S16SYS;
+    device.channels = 2;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        double seconds;
+        const char* problem;  // part of the reason; null when the file decodes
+    };
+    const Case cases[] = {
+        {"the default sound", Speaker::defaultSoundWav(), 0.18, nullptr},
+        {"8-bit 8 kHz mono", wav({format(1, 8000, 8), chunk("data", samples(8000))}), 1.0, nullptr},
+        {"16-bit 48 kHz stereo", wav({format(2, 48000, 16), chunk("data", samples(96000))}), 0.5, nullptr},
+        {"a header the check refuses", wav({format(1, 8000, 8), chunk("data", samples(10), 1u << 20)}), 0, "claims"},
+        {"an encoding SDL does not read", wav({withFormatTag(format(1, 8000, 8), 0x55), chunk("data", samples(800))}),
+         0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        const auto decoded = decodeSound(c.bytes, device, problem);
+        if (c.problem) {
+            EXPECT_FALSE(decoded);
+            EXPECT_NE(problem, "");
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+            continue;
+        }
+        ASSERT_TRUE(decoded) << problem;
+        EXPECT_EQ(decoded->size() % 4, 0u);
+        EXPECT_NEAR(static_cast<double>(decoded->size()) / (44100 * 4), c.seconds, 0.01);
     }
 }
 
