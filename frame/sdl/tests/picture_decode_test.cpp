@@ -27,6 +27,16 @@ Bytes bmp(int w, int h) {
     return buffer;
 }
 
+// 4 × 2, 8 bits a pixel run-length encoded as older Windows programs saved
+// them: the bottom row red, the top row blue then red.
+const Bytes kRle8Bmp = {
+    'B', 'M', 74, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                  // file header
+    40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,       // size, 8 bits, RLE8
+    12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,       // 2 colours
+    255, 0, 0, 0, 0, 0, 255, 0,                                       // blue, red
+    4, 1, 0, 0, 2, 0, 2, 1, 0, 0, 0, 1,                               // the rows, the end
+};
+
 // A w × h JPEG of one colour, given in the file's colour space: RGB, grey,
 // or CMYK stored inverted with Adobe's marker, as Adobe's programs write it.
 Bytes jpeg(int w, int h, J_COLOR_SPACE space = JCS_RGB, Bytes pixel = {200, 30, 30}) {
@@ -133,6 +143,7 @@ TEST(PictureDecode, ColoursComeOutInTheirChannels) {
     };
     const Case cases[] = {
         {"bmp", bmp(4, 3), 0xFFC81E1E},
+        {"run-length bmp", kRle8Bmp, 0xFFFF0000},
         {"rgb jpeg", jpeg(16, 8), 0xFFC81E1E},
         {"grey jpeg", jpeg(8, 8, JCS_GRAYSCALE, {90}), 0xFF5A5A5A},
         {"adobe cmyk jpeg", jpeg(8, 8, JCS_CMYK, {255, 0, 0, 255}), 0xFFFF0000},
