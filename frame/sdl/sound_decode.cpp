@@ -77,7 +77,7 @@ std::optional<std::vector<std::uint8_t>> decodeSound(Bytes bytes, const SDL_Audi
         problem = SDL_GetError();
         return std::nullopt;
     }
-    const std::unique_ptr<Uint8, LoadedWavDeleter> loaded(raw);
+    std::unique_ptr<Uint8, LoadedWavDeleter> loaded(raw);
     // A header whose sample size lies passes the check above; the decoded
     // length cannot lie.
     if (lastsTooLong(length, source)) {
@@ -98,6 +98,7 @@ std::optional<std::vector<std::uint8_t>> decodeSound(Bytes bytes, const SDL_Audi
     }
     std::vector<std::uint8_t> samples(workBytes);
     std::memcpy(samples.data(), raw, length);
+    loaded.reset();
     if (cvt.needed) {
         cvt.buf = samples.data();
         cvt.len = static_cast<int>(length);

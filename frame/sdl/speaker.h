@@ -7,6 +7,7 @@
 // the last sound has been silent for a while and reopened by the next one.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <SDL_audio.h>
-#include <SDL_timer.h>
 
 #include "frame/media_file.h"
 
