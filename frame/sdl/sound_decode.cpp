@@ -84,6 +84,7 @@ std::optional<std::vector<std::uint8_t>> decodeSound(Bytes bytes, const SDL_Audi
         problem = tooLong();
         return std::nullopt;
     }
+    if (length == 0) return std::vector<std::uint8_t>{};  // silence, which still cuts the sound playing
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format, device.channels,
                           device.freq) < 0) {

@@ -102,6 +102,7 @@ TEST(SoundDecode, DecodesIntoTheDevicesFormatAtTheSoundsLength) {
         {"the default sound", Speaker::defaultSoundWav(), 0.18, nullptr},
         {"8-bit 8 kHz mono", wav({format(1, 8000, 8), chunk("data", samples(8000))}), 1.0, nullptr},
         {"16-bit 48 kHz stereo", wav({format(2, 48000, 16), chunk("data", samples(96000))}), 0.5, nullptr},
+        {"an empty data chunk", wav({format(1, 8000, 8), chunk("data", {})}), 0, nullptr},
         {"a header the check refuses", wav({format(1, 8000, 8), chunk("data", samples(10), 1u << 20)}), 0, "claims"},
         {"an encoding SDL does not read", wav({withFormatTag(format(1, 8000, 8), 0x55), chunk("data", samples(800))}),
          0, ""},
