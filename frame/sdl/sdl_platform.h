@@ -1,7 +1,7 @@
-// The real machine for a program: sound through SDL2_mixer, pictures
-// through SDL2_image, and the display switch, which never touches the
-// user's display settings: the window fills the screen and shows the play
-// area scaled to the requested size.
+// The real machine for a program: sound on SDL's audio queue, pictures
+// decoded by the frame's own readers, and the display switch, which never
+// touches the user's display settings: the window fills the screen and
+// shows the play area scaled to the requested size.
 #pragma once
 
 #include <optional>
