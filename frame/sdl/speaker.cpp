@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 
+#include <dlfcn.h>
+
 #include <SDL.h>
 
 #include "frame/sdl/sound_decode.h"
@@ -29,6 +31,22 @@ void put32(std::vector<std::uint8_t>& out, unsigned v) {
 }
 void putTag(std::vector<std::uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
+
+// ALSA writes every step of a failed open to stderr (eight lines on a
+// machine without a sound card) before SDL hands back the one error that
+// we print. SDL loads libasound itself when it starts its ALSA driver; if it
+// has, ALSA's messages are dropped. Nothing is loaded here that SDL did not
+// load, and the setting goes with the library when SDL unloads it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa) return;
+    if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(AlsaErrorHandler)>(set)(ignoreAlsaError);
+    dlclose(alsa);
 }
 
 }  // namespace
@@ -105,9 +123,12 @@ bool Speaker::open() {
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        (device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format_,
-                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE)) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        quietenAlsa();
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format_,
+                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    }
+    if (device_ == 0) {
         std::cerr << "no audio output (" << SDL_GetError() << "): sounds are silent\n";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

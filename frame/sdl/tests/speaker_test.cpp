@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -47,18 +48,28 @@ TEST(Speaker, AFileThatIsNoWavPlaysTheDefaultSoundAndIsReportedOnce) {
     EXPECT_EQ(said.find("talvoren-not-a-sound.wav", first + 1), std::string::npos) << said;
 }
 
-TEST(Speaker, WithoutAudioOutputItStaysSilentAndSaysSoOnce) {
-    AudioDriver driver("no-such-driver");
-    testing::internal::CaptureStderr();
-    {
-        Speaker speaker;
-        speaker.play(std::nullopt);
-        speaker.play(std::nullopt);
+// Without a device the speaker stays silent and says so in one line, also
+// through ALSA, which would report each step of the failed open on its own
+// (here given a configuration without any device).
+TEST(Speaker, WithoutAudioOutputItStaysSilentAndSaysSoInOneLine) {
+    const auto noDevices = std::filesystem::temp_directory_path() / "talvoren-no-sound-card.conf";
+    std::ofstream{noDevices};
+    setenv("ALSA_CONFIG_PATH", noDevices.c_str(), 1);
+    for (const char* name : {"no-such-driver", "alsa"}) {
+        SCOPED_TRACE(name);
+        AudioDriver driver(name);
+        testing::internal::CaptureStderr();
+        {
+            Speaker speaker;
+            speaker.play(std::nullopt);
+            speaker.play(std::nullopt);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind("no audio output", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
-    const std::string said = testing::internal::GetCapturedStderr();
-    const auto first = said.find("no audio output");
-    ASSERT_NE(first, std::string::npos) << said;
-    EXPECT_EQ(said.find("no audio output", first + 1), std::string::npos) << said;
+    unsetenv("ALSA_CONFIG_PATH");
+    std::filesystem::remove(noDevices);
 }
 
 // An open device runs a thread of its own: it closes once the last sound
