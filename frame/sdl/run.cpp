@@ -2,13 +2,13 @@
 
 #include <exception>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "frame/sdl/display_open.h"
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/fonts.h"
 #include "frame/sdl/picture_store.h"
@@ -64,27 +64,6 @@ void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
             pictures.design(c.picture.source, width, height);
         }
     }
-}
-
-// SDL falls back to its off-screen or dummy driver when no display answers:
-// a window there is seen by nobody, and the program would wait for input
-// that never comes. Those drivers count only when SDL_VIDEODRIVER names
-// them. False, with the reason in `why`, when there is no display.
-bool openDisplay(std::string& why) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
-        return false;
-    }
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver != "offscreen" && driver != "dummy") return true;
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    std::stringstream names(asked ? asked : "");
-    for (std::string name; std::getline(names, name, ',');)
-        if (SDL_strcasecmp(name.c_str(), driver.c_str()) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    const char* display = SDL_getenv("DISPLAY");
-    why = display && *display ? std::string("the display \"") + display + "\" does not answer" : "DISPLAY is not set";
-    return false;
 }
 
 

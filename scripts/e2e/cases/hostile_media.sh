@@ -116,18 +116,20 @@ e2e_case_hostile_media_tree() {
     hostile_run program/Drovilan screen 100 100 576 336 576 336 576 336
 }
 
-# Without a display the program and scripts/run.sh say so and end at once,
-# with a status that is not 0.
+# Without a display the program and scripts/run.sh say so in one line and end
+# at once, with a status that is not 0. No Wayland session either, and no
+# runtime folder, where SDL's Wayland driver would add a line of its own.
 e2e_case_no_display() {
     local said status started elapsed command
-    for command in "env -u DISPLAY ./Talvoren" "env DISPLAY=:4321 ./Talvoren" "env -u DISPLAY bash $PWD/scripts/run.sh"; do
+    local alone="env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"
+    for command in "$alone -u DISPLAY ./Talvoren" "$alone DISPLAY=:4321 ./Talvoren" "$alone -u DISPLAY bash $PWD/scripts/run.sh"; do
         started=$(date +%s%N)
         set +e
         said=$(cd "$E2E_SUITE" && timeout 10 $command 2>&1)
         status=$?
         set -e
         elapsed=$((($(date +%s%N) - started) / 1000000))
-        [[ $said == *"no display: "* ]] || fail "$command said: $said"
+        [[ $said == "no display: "* && $said != *$'\n'* ]] || fail "$command said: $said"
         ((status != 0 && status != 124)) || fail "$command: status $status"
         ((elapsed < 1000)) || fail "$command took ${elapsed} ms"
     done
