@@ -6,6 +6,16 @@
 set(TALVOREN_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 set(TALVOREN_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# In the sanitizer build every program carries the leak suppressions of
+# lsan_suppressions.txt, however it is started.
+if(TALVOREN_SANITIZE)
+  set(suppressions ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt)
+  file(READ ${suppressions} TALVOREN_LSAN_SUPPRESSIONS)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${suppressions})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp.in ${CMAKE_BINARY_DIR}/lsan_suppressions.cpp @ONLY)
+  add_library(talvoren_lsan_suppressions OBJECT ${CMAKE_BINARY_DIR}/lsan_suppressions.cpp)
+endif()
+
 function(talvoren_program)
   cmake_parse_arguments(P "" "NAME;CLASS;HEADER;LOCATION" "SOURCES;TESTS;LIBS" ${ARGN})
   string(TOLOWER ${P_NAME} lower)
@@ -25,6 +35,9 @@ function(talvoren_program)
     configure_file(${TALVOREN_CMAKE_DIR}/program_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${lower}_main.cpp @ONLY)
     add_executable(${lower}_exe ${CMAKE_CURRENT_BINARY_DIR}/${lower}_main.cpp)
     target_link_libraries(${lower}_exe PRIVATE ${lower}_lib frame_sdl)
+    if(TALVOREN_SANITIZE)
+      target_link_libraries(${lower}_exe PRIVATE talvoren_lsan_suppressions)
+    endif()
     set_target_properties(${lower}_exe PROPERTIES OUTPUT_NAME ${P_NAME} RUNTIME_OUTPUT_DIRECTORY ${out})
   endif()
 
