@@ -79,8 +79,14 @@ void randomEvent(Form& form, std::mt19937& rng) {
     }
 }
 
-RandomRun randomInput(const ProgramFactory& make, unsigned seed, long events) {
-    std::mt19937 rng(seed);
+std::mt19937 randomStream(std::string_view name, unsigned seed) {
+    std::vector<unsigned> words{seed};
+    for (const char c : name) words.push_back(static_cast<unsigned char>(c));
+    std::seed_seq sequence(words.begin(), words.end());
+    return std::mt19937(sequence);
+}
+
+RandomRun randomInput(const ProgramFactory& make, std::mt19937 rng, long events) {
     RandomRun run;
     while (run.events < events) {
         FakePlatform platform;

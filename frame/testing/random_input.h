@@ -5,6 +5,7 @@
 #pragma once
 
 #include <random>
+#include <string_view>
 
 #include "frame/program.h"
 
@@ -18,9 +19,13 @@ struct RandomRun {
     int starts = 0;   // times the program was built and loaded
 };
 
-// Delivers `events` random events from the stream of `seed`, building the
-// program again on a fake platform each time it ends. Stops short only when
-// a program ends during its own Load, where no event can reach it.
-RandomRun randomInput(const ProgramFactory& make, unsigned seed, long events);
+// The stream of `seed` for the program called `name`: programs that look
+// alike (the editions of one game) get different input for one seed.
+std::mt19937 randomStream(std::string_view name, unsigned seed);
+
+// Delivers `events` random events from `rng`, building the program again on
+// a fake platform each time it ends. Stops short only when a program ends
+// during its own Load, where no event can reach it.
+RandomRun randomInput(const ProgramFactory& make, std::mt19937 rng, long events);
 
 }  // namespace frame::testing
