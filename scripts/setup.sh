@@ -36,7 +36,7 @@ if [ -z "$configure" ] && ! pending_work; then
     [ -w "$build_dir" ] || exit 0
 fi
 if [ -e "$build_dir" ] && [ ! -w "$build_dir" ]; then
-    echo "setup: $build_dir needs building, which this account ($(id -un)) cannot do; run this command as its owner" >&2
+    echo "setup: $build_dir needs building, but $(id -un) may not write to it; its owner builds it with: bash scripts/setup.sh $build_dir" >&2
     exit 1
 fi
 
