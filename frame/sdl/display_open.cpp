@@ -16,10 +16,10 @@ const char* named(const char* variable) {
 bool openDisplay(std::string& why) {
     // Left to choose, SDL tries every driver it has: its Wayland driver
     // writes a line of its own to stderr in a session without a runtime
-    // folder (XDG_RUNTIME_DIR), and its
-    // off-screen and dummy drivers show a window that nobody sees while the
-    // program waits for input that never comes. So SDL gets only the
-    // displays the session names, unless SDL_VIDEODRIVER chooses.
+    // folder (XDG_RUNTIME_DIR), and its off-screen and dummy drivers show a
+    // window that nobody sees while the program waits for input that never
+    // comes. So SDL gets only the displays the session names, unless
+    // SDL_VIDEODRIVER chooses.
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (asked && !*asked) asked = nullptr;
     const char* x11 = named("DISPLAY");
