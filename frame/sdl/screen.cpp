@@ -12,6 +12,7 @@ namespace frame::sdl {
 
 namespace {
 constexpr Uint64 kTipDelayMs = 700;
+constexpr int kTipBelow = 20;  // clear of the pointer's arrow
 
 SDL_Rect displayBounds() {
     SDL_Rect bounds{0, 0, 640, 480};
@@ -87,12 +88,28 @@ SDL_Rect Screen::outlineBox() const {
     return {pointer_.x - grab_.x, pointer_.y - grab_.y, r.w, r.h};
 }
 
+SDL_Rect placeTip(SDL_Point pointer, SDL_Point size, SDL_Point area) {
+    SDL_Rect tip{pointer.x, pointer.y + kTipBelow, size.x, size.y};
+    if (tip.x + tip.w > area.x) tip.x = pointer.x - tip.w;
+    if (tip.y + tip.h > area.y) tip.y = pointer.y - tip.h;
+    tip.x = std::max(0, std::min(tip.x, area.x - tip.w));
+    tip.y = std::max(0, std::min(tip.y, area.y - tip.h));
+    return tip;
+}
+
+SDL_Point Screen::contentSize() const {
+    if (logical_) return {logical_->w, logical_->h};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h - menu_.height()};
+}
+
 SDL_Rect Screen::tipBox() {
-    if (!tipShown_ || !hovered_) return {0, 0, 0, 0};
+    if (!tipShown_ || !tipControl_) return {0, 0, 0, 0};
     TTF_Font* font = fonts_.font({});
-    const int w = textWidth(font, hovered_->toolTipText) + 8;
+    const int w = textWidth(font, tipControl_->toolTipText) + 8;
     const int h = (font ? TTF_FontLineSkip(font) : 12) + 4;
-    return {pointer_.x, pointer_.y + 20, w, h};
+    return placeTip(pointer_, {w, h}, contentSize());
 }
 
 SDL_Rect Screen::overlays() {
@@ -123,7 +140,7 @@ void Screen::drawOverlays(SDL_Surface* target) {
     if (!isEmpty(tip)) {
         fill(target, tip, colourOf(0x80000018));
         frameRect(target, tip, art::rgb(0, 0, 0));
-        drawLine(target, fonts_.font({}), tip.x + 4, tip.y + 2, hovered_->toolTipText, colourOf(0x80000017));
+        drawLine(target, fonts_.font({}), tip.x + 4, tip.y + 2, tipControl_->toolTipText, colourOf(0x80000017));
     }
 }
 
@@ -134,6 +151,7 @@ void Screen::present() {
         title_ = form_.window().caption;
         SDL_SetWindowTitle(window_, title_.c_str());
     }
+    dropStaleTip();
     SDL_Surface* target = logical_ ? logical_.get() : surface;
     const int bar = logical_ ? 0 : menu_.height();
     const SDL_Rect content{0, 0, target->w, target->h - bar};
@@ -187,24 +205,45 @@ void Screen::updateCursor(const Control* over) {
     crossShown_ = cross;
 }
 
-void Screen::hideTip() { tipShown_ = false; }
+void Screen::hideTip() {
+    tipControl_ = nullptr;
+    tipShown_ = false;
+}
+
+// A tip belongs under the pointer: when its control is hidden, or moves or
+// is covered so that the pointer no longer rests on it, the tip goes at once
+// and comes back only when the pointer moves onto a control again.
+void Screen::dropStaleTip() {
+    if (!tipControl_) return;
+    if (!form_.shown(*tipControl_) ||
+        form_.hitTest(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel) != tipControl_)
+        hideTip();
+}
 
 void Screen::pointerMoved(int x, int y) {
-    if (!logical_ && menu_.mouseMove(x, y, SDL_GetWindowSurface(window_)->w)) return;
+    if (!logical_ && menu_.mouseMove(x, y, SDL_GetWindowSurface(window_)->w)) {
+        hideTip();
+        return;
+    }
     pointer_ = toContent(x, y);
     const int tx = pointer_.x * kTwipsPerPixel, ty = pointer_.y * kTwipsPerPixel;
     const Control* over = form_.hitTest(tx, ty);
-    if (over != hovered_) {
-        hovered_ = over;
-        hoverSince_ = SDL_GetTicks64();
+    // No tip while the button is held: the pupil is clicking or dragging.
+    if (buttonHeld_) {
         hideTip();
+    } else if (over != tipControl_) {
+        hideTip();
+        tipControl_ = over;
+        hoverSince_ = SDL_GetTicks64();
     }
     updateCursor(over);
     form_.mouseMove(tx, ty);
 }
 
+// A click or a key puts the tip away until the pointer moves again.
 void Screen::mouseDown(int x, int y) {
     hideTip();
+    buttonHeld_ = true;
     if (!logical_ && menu_.mouseDown(x, y, SDL_GetWindowSurface(window_)->w)) return;
     pointer_ = toContent(x, y);
     const Control* hit = form_.hitTest(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
@@ -218,6 +257,7 @@ void Screen::mouseDown(int x, int y) {
 
 void Screen::mouseUp(int x, int y) {
     pointer_ = toContent(x, y);
+    buttonHeld_ = false;
     heldButton_ = nullptr;
     form_.mouseUp(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
 }
@@ -278,29 +318,23 @@ void Screen::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 damage_.invalidate();
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
-                hovered_ = nullptr;
-                hideTip();
-            }
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) hideTip();
             break;
         default: break;
     }
 }
 
 std::optional<Uint64> Screen::wakeAt() const {
-    if (tipShown_ || !hovered_ || hovered_->toolTipText.empty()) return std::nullopt;
+    if (tipShown_ || !tipControl_ || tipControl_->toolTipText.empty()) return std::nullopt;
     return hoverSince_ + kTipDelayMs;
 }
 
 void Screen::tick(Uint64 now) {
+    // A control hidden or gone from under the pointer since it came to rest
+    // shows no tip, and the loop must not keep waking for it.
+    dropStaleTip();
     const auto due = wakeAt();
-    if (!due || now < *due) return;
-    // A control hidden since the pointer came to rest shows no tip, and the
-    // loop must not keep waking for it.
-    if (form_.shown(*hovered_))
-        tipShown_ = true;
-    else
-        hovered_ = nullptr;
+    if (due && now >= *due) tipShown_ = true;
 }
 
 }  // namespace frame::sdl
