@@ -1,6 +1,7 @@
 #include "frame/sdl/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/sdl/colours.h"
 #include "frame/sdl/draw_basics.h"
@@ -19,7 +20,33 @@ SDL_Rect displayBounds() {
     if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = {0, 0, 640, 480};
     return bounds;
 }
+
+// Smooth where SDL can filter (both 32-bit, one format), else SDL's own
+// nearest-pixel stretch.
+void scaleOnto(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& box) {
+    SDL_Rect where = box;
+    if (from->format->format == to->format->format && to->format->BytesPerPixel == 4 &&
+        SDL_SoftStretchLinear(from, nullptr, to, &where) == 0)
+        return;
+    SDL_BlitScaled(from, nullptr, to, &where);
+}
 }  // namespace
+
+SDL_Rect fittedBox(SDL_Point area, SDL_Point screen) {
+    const double scale = std::min(static_cast<double>(screen.x) / std::max(1, area.x),
+                                  static_cast<double>(screen.y) / std::max(1, area.y));
+    const int w = std::min(screen.x, static_cast<int>(std::lround(area.x * scale)));
+    const int h = std::min(screen.y, static_cast<int>(std::lround(area.y * scale)));
+    return {(screen.x - w) / 2, (screen.y - h) / 2, w, h};
+}
+
+SDL_Point fromScreen(SDL_Point at, SDL_Point area, const SDL_Rect& box) {
+    // Through the middle of the screen pixel, so each maps where its middle is shown.
+    const auto back = [](int v, int origin, int shown, int size) {
+        return static_cast<int>(std::floor((v - origin + 0.5) * size / std::max(1, shown)));
+    };
+    return {back(at.x, box.x, box.w, area.x), back(at.y, box.y, box.h, area.y)};
+}
 
 Screen::Screen(Form& form, PictureStore& pictures, FontBook& fonts, SdlPlatform& platform)
     : form_(form), platform_(platform), fonts_(fonts), scene_(form, pictures, fonts), damage_(form), menu_(form, fonts) {
@@ -47,12 +74,23 @@ SDL_Rect Screen::windowBox() const {
     return {screen.x, screen.y, w.width / kTwipsPerPixel, w.height / kTwipsPerPixel};
 }
 
+// The play area is drawn in the window's own pixel format, so that it scales
+// onto the window with filtering.
 void Screen::resetScale() {
     const SDL_Rect screen = displayBounds();
     logical_.reset();
-    if (auto request = platform_.displayRequest(); request && (request->width != screen.w || request->height != screen.h))
-        logical_ = makeSurface(request->width, request->height);
+    if (auto request = platform_.displayRequest(); request && (request->width != screen.w || request->height != screen.h)) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);
+        logical_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, request->width), std::max(1, request->height), 32,
+                                                      window ? window->format->format : kPixelFormat));
+    }
     damage_.invalidate();
+}
+
+SDL_Rect Screen::playBox() const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return fittedBox({logical_->w, logical_->h}, {w, h});
 }
 
 void Screen::applyDisplayRequest() {
@@ -73,11 +111,7 @@ void Screen::show(const StartupHandOver& startup) {
 std::optional<std::uint32_t> Screen::lastUserTime() const { return sdl::lastUserTime(window_); }
 
 SDL_Point Screen::toContent(int x, int y) const {
-    if (logical_) {
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        return {x * logical_->w / std::max(1, w), y * logical_->h / std::max(1, h)};
-    }
+    if (logical_) return fromScreen({x, y}, {logical_->w, logical_->h}, playBox());
     return {x, y - menu_.height()};
 }
 
@@ -189,7 +223,14 @@ void Screen::present() {
         drawOverlays(target);
     }
     if (logical_) {
-        SDL_BlitScaled(logical_.get(), nullptr, surface, nullptr);
+        // Scaled alike both ways, centred, in black bands as a monitor shows
+        // a picture of another shape.
+        const SDL_Rect box = playBox();
+        const int right = box.x + box.w, bottom = box.y + box.h;
+        for (const SDL_Rect& band : {SDL_Rect{0, 0, box.x, surface->h}, SDL_Rect{right, 0, surface->w - right, surface->h},
+                                     SDL_Rect{box.x, 0, box.w, box.y}, SDL_Rect{box.x, bottom, box.w, surface->h - bottom}})
+            fill(surface, band, art::rgb(0, 0, 0));
+        scaleOnto(logical_.get(), surface, box);
         SDL_UpdateWindowSurface(window_);
     } else {
         SDL_UpdateWindowSurfaceRects(window_, &dirty, 1);

@@ -44,6 +44,7 @@ public:
 private:
     SDL_Rect windowBox() const;
     void resetScale();
+    SDL_Rect playBox() const;  // where the scaled play area lies in the window
     SDL_Point toContent(int x, int y) const;  // window pixels to content pixels
     void pointerMoved(int x, int y);
     void mouseDown(int x, int y);
@@ -94,5 +95,12 @@ private:
 // left or above it where the play area of `area` ends, and whole inside the
 // area wherever it fits.
 SDL_Rect placeTip(SDL_Point pointer, SDL_Point size, SDL_Point area);
+
+// Where a play area of `area` pixels lies on a screen of `screen` pixels:
+// scaled alike both ways as large as it fits, centred.
+SDL_Rect fittedBox(SDL_Point area, SDL_Point screen);
+// The play area's pixel shown at screen pixel `at`, for the area placed at
+// `box`; outside the box it lies outside the area.
+SDL_Point fromScreen(SDL_Point at, SDL_Point area, const SDL_Rect& box);
 
 }  // namespace frame::sdl

@@ -252,17 +252,99 @@ TEST_F(ScreenFixture, ATipGoesAtOnceWhenItsControlIsNoLongerUnderThePointer) {
     }
 }
 
-TEST_F(ScreenFixture, ADisplaySwitchScalesThePlayAreaToTheScreen) {
+TEST(DisplaySwitch, ThePlayAreaScalesAlikeBothWaysCentredOnTheScreen) {
+    struct Case {
+        SDL_Point area, screen;
+        SDL_Rect box;
+    };
+    const Case cases[] = {
+        {{640, 480}, {1920, 1080}, {240, 0, 1440, 1080}},  // bands at the sides
+        {{640, 480}, {1024, 768}, {0, 0, 1024, 768}},      // the same shape: no bands
+        {{640, 480}, {1280, 1024}, {0, 32, 1280, 960}},    // bands above and below
+        {{640, 480}, {1366, 768}, {171, 0, 1024, 768}},    // an odd band shares out
+        {{800, 600}, {640, 480}, {0, 0, 640, 480}},        // smaller than asked
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect box = fittedBox(c.area, c.screen);
+        EXPECT_TRUE(SDL_RectEquals(&box, &c.box)) << c.area.x << "x" << c.area.y << " on " << c.screen.x << "x" << c.screen.y
+                                                  << ": " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+    }
+}
+
+TEST(DisplaySwitch, ScreenPixelsMapBackToThePlayAreaPixelShownThere) {
+    const SDL_Point area{640, 480};
+    const SDL_Rect box{240, 0, 1440, 1080};
+    // Every play-area pixel, from the middle of where it is shown, and back.
+    for (int x = 0; x < area.x; ++x) {
+        const int shown = box.x + static_cast<int>((x + 0.5) * box.w / area.x);
+        ASSERT_EQ(fromScreen({shown, 0}, area, box).x, x);
+    }
+    for (int y = 0; y < area.y; ++y) {
+        const int shown = box.y + static_cast<int>((y + 0.5) * box.h / area.y);
+        ASSERT_EQ(fromScreen({0, shown}, area, box).y, y);
+    }
+    struct Edge {
+        SDL_Point at, in;
+    };
+    const Edge edges[] = {
+        {{240, 0}, {0, 0}}, {{1679, 1079}, {639, 479}},  // the corners of the area
+        {{239, 500}, {-1, 222}}, {{0, 0}, {-107, 0}}, {{1680, 0}, {640, 0}},  // the bands lie outside it
+    };
+    for (const Edge& e : edges) {
+        const SDL_Point in = fromScreen(e.at, area, box);
+        EXPECT_EQ(in.x, e.in.x) << e.at.x << "," << e.at.y;
+        EXPECT_EQ(in.y, e.in.y) << e.at.x << "," << e.at.y;
+    }
+}
+
+// On the test display (1024 × 768) a square play area shows as a 768-pixel
+// square between black bands; clicks reach what is shown under them.
+TEST_F(ScreenFixture, ADisplaySwitchShowsThePlayAreaUnstretchedBetweenBandsAndMapsClicksAlike) {
     Screen screen(form, pictures, fonts, platform);
-    form.switchDisplay(320, 240);
-    screen.applyDisplayRequest();
-    screen.present();
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
-    const int w = display.w, h = display.h;  // the window fills the screen
-    // The label at (100, 100) of a 320 × 240 play area lies at the same
-    // share of the screen.
-    click(screen, 101 * w / 320 + 1, 101 * h / 240 + 1);
+    ASSERT_EQ(display.w * 3, display.h * 4);
+    form["Cover"].visible = true;  // 150 × 60 at (90, 90), in yellow
+    form["Cover"].backColor = 0xFFFF;
+    form.switchDisplay(320, 320);
+    screen.applyDisplayRequest();
+    screen.present();
+    SDL_Surface* w = SDL_GetWindowSurface(screen.window());
+    ASSERT_EQ(w->w, display.w);
+    const double scale = display.h / 320.0;
+    const int left = (display.w - display.h) / 2;
+    const auto rgb = [w](int x, int y) {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<const Uint32*>(w->pixels)[y * w->pitch / 4 + x], w->format, &r, &g, &b);
+        return art::rgb(r, g, b);
+    };
+    for (int y = 0; y < w->h; y += 7) {
+        EXPECT_EQ(rgb(left - 1, y), art::rgb(0, 0, 0));
+        EXPECT_EQ(rgb(display.w - left, y), art::rgb(0, 0, 0));
+        EXPECT_NE(rgb(left, y), art::rgb(0, 0, 0));
+    }
+    // The yellow box keeps its shape, and its edges blend into what lies
+    // around it rather than stepping.
+    int x0 = w->w, y0 = w->h, x1 = -1, y1 = -1, blended = 0;
+    const art::Argb yellow = art::rgb(255, 255, 0), back = colourOf(0x8000000F);
+    for (int y = 0; y < w->h; ++y)
+        for (int x = left; x < w->w - left; ++x) {
+            const art::Argb c = rgb(x, y);
+            if (c == yellow) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            blended += c != yellow && c != back && y == static_cast<int>(150 * scale);
+        }
+    EXPECT_NEAR(x0, left + 90 * scale, 2);
+    EXPECT_NEAR(y0, 90 * scale, 2);
+    EXPECT_NEAR(x1 - x0 + 1, 150 * scale, 3);
+    EXPECT_NEAR(y1 - y0 + 1, 60 * scale, 3);
+    EXPECT_GE(blended, 2);
+
+    // The label under the box's middle takes the click; beside the area, in
+    // the band at the same height, nothing does.
+    form["Cover"].visible = false;
+    click(screen, left + static_cast<int>(150 * scale), static_cast<int>(115 * scale));
+    EXPECT_EQ(events, std::vector<std::string>{"click"});
+    click(screen, left - 2, static_cast<int>(115 * scale));
     EXPECT_EQ(events, std::vector<std::string>{"click"});
 }
 
