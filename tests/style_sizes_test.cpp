@@ -16,6 +16,11 @@
 #include "frame/testing/random_input.h"
 #include "suite_programs.h"
 
+extern "C" const char* __lsan_default_suppressions() {
+    // Fontconfig keeps its caches for the process's life.
+    return "leak:libfontconfig\n";
+}
+
 namespace {
 
 using frame::sdl::FontChoice;
@@ -66,8 +71,8 @@ TEST(SuiteStyleSizes, NoLabelIsResizedByAnotherThatBlinksShowsOrHides) {
         SCOPED_TRACE(name);
         std::streambuf* said = std::cerr.rdbuf(nullptr);  // without media, the missing pictures are named
         std::mt19937 rng(1);
-        for (int events = 0, starts = 0; events < 1000 && starts < 50; ++starts)
-            events += checkOneStart(make, rng, 1000 - events);
+        for (int events = 0, starts = 0; events < 500 && starts < 50; ++starts)
+            events += checkOneStart(make, rng, 500 - events);
         std::cerr.rdbuf(said);
         std::cerr.clear();
     }

@@ -6,11 +6,11 @@
 //
 // The size must not move while the pupil looks: a label that blinks, hides
 // or changes its caption back and forth must not resize its neighbours' text
-// each time. So a style's size is the smallest that every caption fits at
-// which any label of the style has shown in its present box, hidden or not
-// now; it changes only when a label first shows, takes a caption that needs
-// less, or gets a box of another size. Labels never shown (the programs'
-// hidden state labels) do not count.
+// each time. So a style's size is the largest at which every caption fits
+// that a label of the style has had in its present box since it first
+// showed, whether shown now or not. It changes only when a label first
+// shows, takes a caption that needs less, or gets a box of another size.
+// Labels never shown (the programs' hidden state labels) do not count.
 #pragma once
 
 #include <map>
