@@ -1,6 +1,6 @@
 // The display-mode switch. It never changes the user's display settings: the
-// program's window fills the screen and shows its play area scaled to the
-// requested size while the program runs; nothing is stored or reported.
+// program's window fills the screen and shows its play area of the requested
+// size scaled to fit it while the program runs; nothing is stored or reported.
 #pragma once
 
 namespace frame {

@@ -1,6 +1,7 @@
 #include "frame/sdl/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/sdl/colours.h"
 #include "frame/sdl/draw_basics.h"
@@ -12,13 +13,40 @@ namespace frame::sdl {
 
 namespace {
 constexpr Uint64 kTipDelayMs = 700;
+constexpr int kTipBelow = 20;  // clear of the pointer's arrow
 
 SDL_Rect displayBounds() {
     SDL_Rect bounds{0, 0, 640, 480};
     if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = {0, 0, 640, 480};
     return bounds;
 }
+
+// Smooth where SDL can filter (both 32-bit, one format), else SDL's own
+// nearest-pixel stretch.
+void scaleOnto(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& box) {
+    SDL_Rect where = box;
+    if (from->format->format == to->format->format && to->format->BytesPerPixel == 4 &&
+        SDL_SoftStretchLinear(from, nullptr, to, &where) == 0)
+        return;
+    SDL_BlitScaled(from, nullptr, to, &where);
+}
 }  // namespace
+
+SDL_Rect fittedBox(SDL_Point area, SDL_Point screen) {
+    const double scale = std::min(static_cast<double>(screen.x) / std::max(1, area.x),
+                                  static_cast<double>(screen.y) / std::max(1, area.y));
+    const int w = std::min(screen.x, static_cast<int>(std::lround(area.x * scale)));
+    const int h = std::min(screen.y, static_cast<int>(std::lround(area.y * scale)));
+    return {(screen.x - w) / 2, (screen.y - h) / 2, w, h};
+}
+
+SDL_Point fromScreen(SDL_Point at, SDL_Point area, const SDL_Rect& box) {
+    // Through the middle of the screen pixel, so each maps where its middle is shown.
+    const auto back = [](int v, int origin, int shown, int size) {
+        return static_cast<int>(std::floor((v - origin + 0.5) * size / std::max(1, shown)));
+    };
+    return {back(at.x, box.x, box.w, area.x), back(at.y, box.y, box.h, area.y)};
+}
 
 Screen::Screen(Form& form, PictureStore& pictures, FontBook& fonts, SdlPlatform& platform)
     : form_(form), platform_(platform), fonts_(fonts), scene_(form, pictures, fonts), damage_(form), menu_(form, fonts) {
@@ -46,12 +74,23 @@ SDL_Rect Screen::windowBox() const {
     return {screen.x, screen.y, w.width / kTwipsPerPixel, w.height / kTwipsPerPixel};
 }
 
+// The play area is drawn in the window's own pixel format, so that it scales
+// onto the window with filtering.
 void Screen::resetScale() {
     const SDL_Rect screen = displayBounds();
     logical_.reset();
-    if (auto request = platform_.displayRequest(); request && (request->width != screen.w || request->height != screen.h))
-        logical_ = makeSurface(request->width, request->height);
+    if (auto request = platform_.displayRequest(); request && (request->width != screen.w || request->height != screen.h)) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);
+        logical_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, request->width), std::max(1, request->height), 32,
+                                                      window ? window->format->format : kPixelFormat));
+    }
     damage_.invalidate();
+}
+
+SDL_Rect Screen::playBox() const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return fittedBox({logical_->w, logical_->h}, {w, h});
 }
 
 void Screen::applyDisplayRequest() {
@@ -72,11 +111,7 @@ void Screen::show(const StartupHandOver& startup) {
 std::optional<std::uint32_t> Screen::lastUserTime() const { return sdl::lastUserTime(window_); }
 
 SDL_Point Screen::toContent(int x, int y) const {
-    if (logical_) {
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        return {x * logical_->w / std::max(1, w), y * logical_->h / std::max(1, h)};
-    }
+    if (logical_) return fromScreen({x, y}, {logical_->w, logical_->h}, playBox());
     return {x, y - menu_.height()};
 }
 
@@ -87,12 +122,28 @@ SDL_Rect Screen::outlineBox() const {
     return {pointer_.x - grab_.x, pointer_.y - grab_.y, r.w, r.h};
 }
 
+SDL_Rect placeTip(SDL_Point pointer, SDL_Point size, SDL_Point area) {
+    SDL_Rect tip{pointer.x, pointer.y + kTipBelow, size.x, size.y};
+    if (tip.x + tip.w > area.x) tip.x = pointer.x - tip.w;
+    if (tip.y + tip.h > area.y) tip.y = pointer.y - tip.h;
+    tip.x = std::max(0, std::min(tip.x, area.x - tip.w));
+    tip.y = std::max(0, std::min(tip.y, area.y - tip.h));
+    return tip;
+}
+
+SDL_Point Screen::contentSize() const {
+    if (logical_) return {logical_->w, logical_->h};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h - menu_.height()};
+}
+
 SDL_Rect Screen::tipBox() {
-    if (!tipShown_ || !hovered_) return {0, 0, 0, 0};
+    if (!tipShown_ || !tipControl_) return {0, 0, 0, 0};
     TTF_Font* font = fonts_.font({});
-    const int w = textWidth(font, hovered_->toolTipText) + 8;
+    const int w = textWidth(font, tipControl_->toolTipText) + 8;
     const int h = (font ? TTF_FontLineSkip(font) : 12) + 4;
-    return {pointer_.x, pointer_.y + 20, w, h};
+    return placeTip(pointer_, {w, h}, contentSize());
 }
 
 SDL_Rect Screen::overlays() {
@@ -123,7 +174,7 @@ void Screen::drawOverlays(SDL_Surface* target) {
     if (!isEmpty(tip)) {
         fill(target, tip, colourOf(0x80000018));
         frameRect(target, tip, art::rgb(0, 0, 0));
-        drawLine(target, fonts_.font({}), tip.x + 4, tip.y + 2, hovered_->toolTipText, colourOf(0x80000017));
+        drawLine(target, fonts_.font({}), tip.x + 4, tip.y + 2, tipControl_->toolTipText, colourOf(0x80000017));
     }
 }
 
@@ -134,6 +185,7 @@ void Screen::present() {
         title_ = form_.window().caption;
         SDL_SetWindowTitle(window_, title_.c_str());
     }
+    dropStaleTip();
     SDL_Surface* target = logical_ ? logical_.get() : surface;
     const int bar = logical_ ? 0 : menu_.height();
     const SDL_Rect content{0, 0, target->w, target->h - bar};
@@ -171,7 +223,14 @@ void Screen::present() {
         drawOverlays(target);
     }
     if (logical_) {
-        SDL_BlitScaled(logical_.get(), nullptr, surface, nullptr);
+        // Scaled alike both ways, centred, in black bands as a monitor shows
+        // a picture of another shape.
+        const SDL_Rect box = playBox();
+        const int right = box.x + box.w, bottom = box.y + box.h;
+        for (const SDL_Rect& band : {SDL_Rect{0, 0, box.x, surface->h}, SDL_Rect{right, 0, surface->w - right, surface->h},
+                                     SDL_Rect{box.x, 0, box.w, box.y}, SDL_Rect{box.x, bottom, box.w, surface->h - bottom}})
+            fill(surface, band, art::rgb(0, 0, 0));
+        scaleOnto(logical_.get(), surface, box);
         SDL_UpdateWindowSurface(window_);
     } else {
         SDL_UpdateWindowSurfaceRects(window_, &dirty, 1);
@@ -187,24 +246,45 @@ void Screen::updateCursor(const Control* over) {
     crossShown_ = cross;
 }
 
-void Screen::hideTip() { tipShown_ = false; }
+void Screen::hideTip() {
+    tipControl_ = nullptr;
+    tipShown_ = false;
+}
+
+// A tip belongs under the pointer: when its control is hidden, or moves or
+// is covered so that the pointer no longer rests on it, the tip goes at once
+// and comes back only when the pointer moves onto a control again.
+void Screen::dropStaleTip() {
+    if (!tipControl_) return;
+    if (!form_.shown(*tipControl_) ||
+        form_.hitTest(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel) != tipControl_)
+        hideTip();
+}
 
 void Screen::pointerMoved(int x, int y) {
-    if (!logical_ && menu_.mouseMove(x, y, SDL_GetWindowSurface(window_)->w)) return;
+    if (!logical_ && menu_.mouseMove(x, y, SDL_GetWindowSurface(window_)->w)) {
+        hideTip();
+        return;
+    }
     pointer_ = toContent(x, y);
     const int tx = pointer_.x * kTwipsPerPixel, ty = pointer_.y * kTwipsPerPixel;
     const Control* over = form_.hitTest(tx, ty);
-    if (over != hovered_) {
-        hovered_ = over;
-        hoverSince_ = SDL_GetTicks64();
+    // No tip while the button is held: the pupil is clicking or dragging.
+    if (buttonHeld_) {
         hideTip();
+    } else if (over != tipControl_) {
+        hideTip();
+        tipControl_ = over;
+        hoverSince_ = SDL_GetTicks64();
     }
     updateCursor(over);
     form_.mouseMove(tx, ty);
 }
 
+// A click or a key puts the tip away until the pointer moves again.
 void Screen::mouseDown(int x, int y) {
     hideTip();
+    buttonHeld_ = true;
     if (!logical_ && menu_.mouseDown(x, y, SDL_GetWindowSurface(window_)->w)) return;
     pointer_ = toContent(x, y);
     const Control* hit = form_.hitTest(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
@@ -218,6 +298,7 @@ void Screen::mouseDown(int x, int y) {
 
 void Screen::mouseUp(int x, int y) {
     pointer_ = toContent(x, y);
+    buttonHeld_ = false;
     heldButton_ = nullptr;
     form_.mouseUp(pointer_.x * kTwipsPerPixel, pointer_.y * kTwipsPerPixel);
 }
@@ -278,29 +359,23 @@ void Screen::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 damage_.invalidate();
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
-                hovered_ = nullptr;
-                hideTip();
-            }
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) hideTip();
             break;
         default: break;
     }
 }
 
 std::optional<Uint64> Screen::wakeAt() const {
-    if (tipShown_ || !hovered_ || hovered_->toolTipText.empty()) return std::nullopt;
+    if (tipShown_ || !tipControl_ || tipControl_->toolTipText.empty()) return std::nullopt;
     return hoverSince_ + kTipDelayMs;
 }
 
 void Screen::tick(Uint64 now) {
+    // A control hidden or gone from under the pointer since it came to rest
+    // shows no tip, and the loop must not keep waking for it.
+    dropStaleTip();
     const auto due = wakeAt();
-    if (!due || now < *due) return;
-    // A control hidden since the pointer came to rest shows no tip, and the
-    // loop must not keep waking for it.
-    if (form_.shown(*hovered_))
-        tipShown_ = true;
-    else
-        hovered_ = nullptr;
+    if (due && now >= *due) tipShown_ = true;
 }
 
 }  // namespace frame::sdl

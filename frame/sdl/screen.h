@@ -44,6 +44,7 @@ public:
 private:
     SDL_Rect windowBox() const;
     void resetScale();
+    SDL_Rect playBox() const;  // where the scaled play area lies in the window
     SDL_Point toContent(int x, int y) const;  // window pixels to content pixels
     void pointerMoved(int x, int y);
     void mouseDown(int x, int y);
@@ -51,6 +52,8 @@ private:
     void keyDown(const SDL_KeyboardEvent& key);
     void textInput(const char* text);
     void hideTip();
+    void dropStaleTip();
+    SDL_Point contentSize() const;  // the play area in content pixels
     void updateCursor(const Control* over);
     SDL_Rect overlays();  // tool tip and drag outline, in target pixels
     SDL_Rect tipBox();    // in content pixels
@@ -76,13 +79,28 @@ private:
 
     SDL_Point pointer_{-1, -1};        // content pixels
     SDL_Point grab_{0, 0};             // pointer minus the dragged control's corner
-    const Control* hovered_ = nullptr;
-    const Control* heldButton_ = nullptr;   // a command button the button went down on
-    const Control* shownPushed_ = nullptr;
+    // The control whose tip is due or shown: the one the pointer last moved
+    // onto, until a click, a key, or the control going from under the pointer.
+    const Control* tipControl_ = nullptr;
     Uint64 hoverSince_ = 0;
     bool tipShown_ = false;
+    bool buttonHeld_ = false;
+    const Control* heldButton_ = nullptr;   // a command button the button went down on
+    const Control* shownPushed_ = nullptr;
     bool swallowText_ = false;
     bool altText_ = false;  // the text to come was typed with Alt
 };
+
+// Where a tip of `size` goes for the pointer at `pointer`: below it, to its
+// left or above it where the play area of `area` ends, and whole inside the
+// area wherever it fits.
+SDL_Rect placeTip(SDL_Point pointer, SDL_Point size, SDL_Point area);
+
+// Where a play area of `area` pixels lies on a screen of `screen` pixels:
+// scaled alike both ways as large as it fits, centred.
+SDL_Rect fittedBox(SDL_Point area, SDL_Point screen);
+// The play area's pixel shown at screen pixel `at`, for the area placed at
+// `box`; outside the box it lies outside the area.
+SDL_Point fromScreen(SDL_Point at, SDL_Point area, const SDL_Rect& box);
 
 }  // namespace frame::sdl

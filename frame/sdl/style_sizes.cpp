@@ -40,14 +40,28 @@ double StyleSizes::fittingPoints(const FontChoice& style, const std::string& cap
 }
 
 bool StyleSizes::update(const Form& form) {
-    std::map<FontChoice, double> sizes;
     for (const Control& c : form.controls()) {
-        if (c.kind() != Kind::Label || c.caption.empty() || !form.shown(c)) continue;
+        if (c.kind() != Kind::Label) continue;
+        if (!shown_.contains(&c)) {
+            if (!form.shown(c)) continue;
+            shown_.insert(&c);
+        }
+        if (c.caption.empty()) continue;
         const SDL_Rect inside = labelInside(c, pixelsOf(form.absoluteRect(c)));
         const FontChoice style = fontChoiceOf(c);
         const double points = fittingPoints(style, c.caption, inside.w, inside.h);
-        auto [it, added] = sizes.emplace(style, points);
-        if (!added) it->second = std::min(it->second, points);
+        auto [it, added] = needs_.try_emplace({&c, style}, Need{inside.w, inside.h, points});
+        Need& need = it->second;
+        if (added) continue;
+        if (need.width != inside.w || need.height != inside.h)
+            need = {inside.w, inside.h, points};
+        else
+            need.points = std::min(need.points, points);
+    }
+    std::map<FontChoice, double> sizes;
+    for (const auto& [key, need] : needs_) {
+        auto [it, added] = sizes.emplace(key.second, need.points);
+        if (!added) it->second = std::min(it->second, need.points);
     }
     std::erase_if(sizes, [](const auto& entry) { return entry.first.points == entry.second; });
     const bool changed = sizes != sizes_;

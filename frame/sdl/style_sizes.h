@@ -1,13 +1,23 @@
 // One drawn size per design style. Captions were laid out for the original
 // fonts: where one does not fit its label in our substitute font, it is
 // drawn a little smaller rather than split or cut, and so is every label of
-// the window shown in the same design font and size, so that what the
-// design made alike looks alike.
+// the window in the same design font and size, so that what the design made
+// alike looks alike.
+//
+// The size must not move while the pupil looks: a label that blinks, hides
+// or changes its caption back and forth must not resize its neighbours' text
+// each time. So a style's size is the largest at which every caption fits
+// that a label of the style has had in its present box since it first
+// showed, whether shown now or not. It changes only when a label first
+// shows, takes a caption that needs less, or gets a box of another size.
+// Labels never shown (the programs' hidden state labels) do not count.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "frame/form.h"
 #include "frame/sdl/fonts.h"
@@ -18,8 +28,9 @@ class StyleSizes {
 public:
     explicit StyleSizes(FontBook& fonts) : fonts_(fonts) {}
 
-    // Settles the sizes on the labels shown now; true when a style's drawn
-    // size changed since the last call, so all its labels need drawing again.
+    // Settles the sizes on the labels as they are now; true when a style's
+    // drawn size changed since the last call, so all its labels need drawing
+    // again.
     bool update(const Form& form);
     // The font a label is drawn with: its own, at its style's drawn size.
     FontChoice drawnChoice(const Control& label) const;
@@ -28,7 +39,16 @@ private:
     // The largest size, in steps below the design's, at which the caption fits.
     double fittingPoints(const FontChoice& style, const std::string& caption, int width, int height);
 
+    // The smallest size at which every caption a label has had in one style
+    // fits, while its box keeps this size.
+    struct Need {
+        int width = 0, height = 0;
+        double points = 0;
+    };
+
     FontBook& fonts_;
+    std::set<const Control*> shown_;  // labels shown at least once
+    std::map<std::pair<const Control*, FontChoice>, Need> needs_;
     std::map<FontChoice, double> sizes_;
     std::map<std::tuple<FontChoice, std::string, int, int>, double> fits_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frame/sdl/colours.h"
 #include "frame/sdl/damage.h"
 #include "frame/sdl/draw_basics.h"
@@ -156,6 +158,13 @@ struct Captions {
                 }
         return first < 0 ? 0 : last - first + 1;
     }
+    // The pixels of rows [top, top + height).
+    std::vector<std::uint32_t> rows(int top, int height) const {
+        std::vector<std::uint32_t> pixels;
+        for (int y = top; y < top + height; ++y)
+            for (int x = 0; x < 640; ++x) pixels.push_back(static_cast<const std::uint32_t*>(target->pixels)[y * target->pitch / 4 + x]);
+        return pixels;
+    }
 };
 
 TEST(SceneCaption, ARightAlignedCaptionKeepsTheRoomOfItsTrailingBlanks) {
@@ -172,28 +181,68 @@ TEST(SceneCaption, ARightAlignedCaptionKeepsTheRoomOfItsTrailingBlanks) {
     EXPECT_NEAR(c.rightmost(100, 49, white), c.rightmost(0, 49, white) + blanks, 1);
 }
 
-TEST(SceneCaption, LabelsOfOneDesignStyleShowAtOneSizeWhereOneMustShrink) {
-    const art::Argb orange = colourOf(0x80FF);
+// Three labels at 30 points: "Narrow" with room for most of its caption
+// only, "Wide" of the same style with room to spare, "Other" in bold.
+Design styleWindow() {
     Design d;
     d.controls.push_back(label("Narrow").withCaption("EZVOE").at(0, 0, 9600, 735).fore(0x80FF).font(30));
     d.controls.push_back(label("Wide").withCaption("EZVOE").at(0, 1500, 9600, 735).fore(0x80FF).font(30));
     d.controls.push_back(label("Other").withCaption("EZVOE").at(0, 3000, 9600, 735).fore(0x80FF).font(30, true));
-    Captions c(std::move(d));
-    // Room for most of the caption only.
+    return d;
+}
+
+void narrow(Captions& c) {
     c.form["Narrow"].width = textWidth(c.fonts.font(fontChoiceOf(c.form["Narrow"])), "EZVOE") * 85 / 100 * kTwipsPerPixel;
+}
+
+TEST(SceneCaption, LabelsOfOneDesignStyleShowAtOneSizeWhereOneMustShrink) {
+    const art::Argb orange = colourOf(0x80FF);
+    Design d = styleWindow();
+    d.controls[0].visible = false;  // not shown yet
+    Captions c(std::move(d));
+    narrow(c);
     const auto heights = [&] {
         c.draw();
         return std::vector<int>{c.inkHeight(0, 49, orange), c.inkHeight(100, 49, orange), c.inkHeight(200, 49, orange)};
     };
+    const int full = heights()[1];  // a label never shown brings nothing down
+
+    c.form["Narrow"].visible = true;
     EXPECT_TRUE(c.scene.stylesChanged());  // the narrow label brings its style down
+    EXPECT_FALSE(c.scene.stylesChanged());
     const auto shrunk = heights();
     EXPECT_EQ(shrunk[0], shrunk[1]);
+    EXPECT_LT(shrunk[1], full);
     EXPECT_GT(shrunk[2], shrunk[1]);  // another style keeps its size
+}
 
-    c.form["Narrow"].visible = false;  // alone, the wide one shows at its full size
-    EXPECT_TRUE(c.scene.stylesChanged());
-    EXPECT_FALSE(c.scene.stylesChanged());
-    EXPECT_GT(heights()[1], shrunk[1]);
+// Once the narrow label has shown, what it does next never moves the wide
+// label's text by a pixel, however often it goes back and forth.
+TEST(SceneCaption, AStyleKeepsItsSizeWhileAnotherLabelOfItBlinksHidesOrChanges) {
+    const std::pair<const char*, std::function<void(Control&, bool)>> blinks[] = {
+        {"shows and hides", [](Control& l, bool on) { l.visible = on; }},
+        {"caption blinks", [](Control& l, bool on) { l.caption = on ? "EZVOE" : ""; }},
+        {"caption shortens", [](Control& l, bool on) { l.caption = on ? "EZVOE" : "E"; }},
+        {"hidden, caption changes", [](Control& l, bool on) {
+             l.visible = false;
+             l.caption = on ? "EZVOE" : "E";
+         }},
+        {"font size blinks", [](Control& l, bool on) { l.fontSize = on ? 30 : 24; }},
+        {"moves", [](Control& l, bool on) { l.left = on ? 0 : 3000; }},
+    };
+    for (const auto& [what, blink] : blinks) {
+        SCOPED_TRACE(what);
+        Captions c(styleWindow());
+        narrow(c);
+        c.draw();
+        const auto wide = c.rows(100, 49);
+        for (int i = 0; i < 4; ++i) {
+            blink(c.form["Narrow"], i % 2 == 1);
+            EXPECT_FALSE(c.scene.stylesChanged());
+            c.draw();
+            EXPECT_TRUE(c.rows(100, 49) == wide) << "moved after " << i + 1 << " changes";
+        }
+    }
 }
 
 TEST_F(SceneFixture, MenuBarOpensItsTitleAndClicksItsEntry) {
