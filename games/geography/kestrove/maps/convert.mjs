@@ -207,16 +207,18 @@ function simplify(ring, tolerance) {
     return ring.filter((_, k) => keep[k]);
 }
 
-function toPicture(polygons, project, width, height) {
-    const margin = 4;
-    const frame = boxClip(-margin, -margin, width + margin, height + margin);
+// The rings of land on a picture, cut to the picture (a few pixels beyond its
+// edges) or to the given boxes.
+function toPicture(polygons, project, width, height, boxes = [[-4, -4, width + 4, height + 4]]) {
     const out = [];
     for (const rings of polygons)
         for (const ring of rings) {
-            let r = clipRing(ring.map(project), ccw(frame));
-            r = simplify(r, 0.45);
-            // Slivers that clipping leaves along an edge are no land.
-            if (r.length >= 3 && Math.abs(area(r)) >= 1.5 && Math.abs(area(r)) >= 0.4 * perimeter(r)) out.push(r);
+            const projected = ring.map(project);
+            for (const box of boxes) {
+                const r = simplify(clipRing(projected, ccw(boxClip(...box))), 0.45);
+                // Slivers that clipping leaves along an edge are no land.
+                if (r.length >= 3 && Math.abs(area(r)) >= 1.5 && Math.abs(area(r)) >= 0.4 * perimeter(r)) out.push(r);
+            }
         }
     return out;
 }
@@ -375,7 +377,9 @@ const continentsOfMaps = {
     'map-south-america': { continent: 'SouthAmerica' },
     'map-asia': { continent: 'Asia' },
     'map-africa': { continent: 'Africa' },
-    'map-north-america': { continent: 'NorthAmerica' },
+    // Central America and the Caribbean, too small to show and to lead lines
+    // to at the scale of the continent, again larger in a box of their own.
+    'map-north-america': { continent: 'NorthAmerica', inset: { box: [104, 258, 276, 374], window: [-92.5, 7, -59.5, 27.5] } },
     'map-europe': { continent: 'Europe' },
     'map-oceania': { continent: 'Oceania' },
 };
@@ -385,7 +389,7 @@ const RUN_OFF = [113];
 // Named islands: the Isle of Man, the Bahamas.
 const ISLANDS = [192, 157];
 
-function continentMap(name, { continent }) {
+function continentMap(name, { continent, inset }) {
     const mine = labels.filter((l) => l.continent === continent);
     // The land the frame must hold, and the projection's middle from it.
     const framed = mine.filter((l) => !RUN_OFF.includes(l.number)).flatMap((l) => {
@@ -434,12 +438,32 @@ function continentMap(name, { continent }) {
     }
     const full = (p) => { const [x, y] = project(p); return [best.ox + best.k * x, best.oy + best.k * y]; };
     const regions = [];
+    // With an inset, the map around its box, and the inset in it on its sea
+    // (label -1) and within its border.
+    let ringsOf = (polygons, place) => toPicture(polygons, place, MAP.width, MAP.height);
+    let insetPlace = null;
+    if (inset) {
+        const [bx0, by0, bx1, by1] = inset.box, [w, s, e, n] = inset.window;
+        const insetProjection = laea((w + e) / 2, (s + n) / 2);
+        const edge = [];
+        for (let i = 0; i <= 20; ++i) edge.push([w + ((e - w) * i) / 20, s], [w + ((e - w) * i) / 20, n], [w, s + ((n - s) * i) / 20], [e, s + ((n - s) * i) / 20]);
+        const [ix0, iy0, ix1, iy1] = bboxOf(edge.map(insetProjection));
+        const k = Math.min((bx1 - bx0 - 2) / (ix1 - ix0), (by1 - by0 - 2) / (iy1 - iy0));
+        const ox = (bx0 + bx1) / 2 - (k * (ix0 + ix1)) / 2, oy = (by0 + by1) / 2 - (k * (iy0 + iy1)) / 2;
+        insetPlace = (p) => { const [x, y] = insetProjection(p); return [ox + k * x, oy + k * y]; };
+        const m = 4, around = [[-m, -m, bx0, MAP.height + m], [bx1, -m, MAP.width + m, MAP.height + m], [bx0, -m, bx1, by0], [bx0, by1, bx1, MAP.height + m]]
+            .filter(([a, b, c, d]) => a < c && b < d);
+        const inner = [bx0 + 1, by0 + 1, bx1 - 1, by1 - 1];
+        ringsOf = (polygons, place, placeInInset = insetPlace) => [...toPicture(polygons, place, MAP.width, MAP.height, around),
+            ...toPicture(polygons, placeInInset, MAP.width, MAP.height, [inner])];
+        regions.push({ label: -1, rings: [[[bx0, by0], [bx1, by0], [bx1, by1], [bx0, by1]]] });
+    }
     // Unnamed land first, under everything; then the countries, the land they
     // are cut from before the cut-out parts.
     const namedPieces = new Set(mine.flatMap((l) => landOf(l.number)));
     for (const [country, polygons] of countries) {
         if (country === 'Antarctica') continue;
-        const rings = toPicture(polygons.filter((p) => !namedPieces.has(p)), full, MAP.width, MAP.height);
+        const rings = ringsOf(polygons.filter((p) => !namedPieces.has(p)), full);
         if (rings.length) regions.push({ label: 0, rings });
     }
     const cutOut = new Set([96, 188, 189, 190, 193]);
@@ -452,11 +476,17 @@ function continentMap(name, { continent }) {
         inPicture.set(l.number, shown / whole);
         // Islands too small to see are drawn larger, each about its middle, as
         // atlases mark them.
-        const grow = ISLANDS.includes(l.number) && whole < 60 ? Math.sqrt(60 / whole) : 1;
-        const rings = land.flatMap((p) => {
-            const [a, b, c, d] = bboxOf(p[0].map(full)), mx = (a + c) / 2, my = (b + d) / 2;
-            return toPicture([p], (q) => { const [x, y] = full(q); return [mx + grow * (x - mx), my + grow * (y - my)]; }, MAP.width, MAP.height);
-        });
+        const larger = (place) => {
+            if (!place) return place;
+            const size = land.reduce((s, p) => s + Math.abs(area(p[0].map(place))), 0);
+            const grow = ISLANDS.includes(l.number) && size < 60 ? Math.sqrt(60 / size) : 1;
+            return (p) => {
+                const [a, b, c, d] = bboxOf(p[0].map(place)), mx = (a + c) / 2, my = (b + d) / 2;
+                return (q) => { const [x, y] = place(q); return [mx + grow * (x - mx), my + grow * (y - my)]; };
+            };
+        };
+        const [main, inInset] = [larger(full), larger(insetPlace)];
+        const rings = land.flatMap((p) => ringsOf([p], main(p), inInset && inInset(p)));
         regions.push({ label: l.number, rings, name: l });
     }
     const map = { name, width: MAP.width, height: MAP.height, regions };
@@ -696,6 +726,9 @@ const EXCEPTIONS = {
     'map-africa': [
         { rule: 'cross', labels: [125, 126, 127], why: 'the names of West Africa stand stacked south-west of their countries' },
     ],
+    'map-north-america': [
+        { rule: 'cross', labels: [159, 160, 161, 162, 163], why: 'the names of Central America stand stacked west of the inset that shows their countries' },
+    ],
     'map-europe': [
         { rule: 'cross', labels: [179, 180, 193, 194, 195], why: 'the names of the Low Countries, Germany and Lithuania stand stacked far from their countries' },
     ],
@@ -761,7 +794,7 @@ if (process.env.KESTROVE_PPM) {
         const ids = rasterize(map), px = Buffer.alloc(map.width * map.height * 3);
         for (let i = 0; i < ids.length; ++i) {
             const r = ids[i] ? map.regions[ids[i] - 1] : null;
-            const c = !r ? palette[0] : r.label === 0 ? palette[1] : palette[2 + ((r.label * 7 + (ids[i] % 5)) % 6)];
+            const c = !r || r.label < 0 ? palette[0] : r.label === 0 ? palette[1] : palette[2 + ((r.label * 7 + (ids[i] % 5)) % 6)];
             px.set(c, i * 3);
         }
         const mark = (x, y, c) => { if (x >= 0 && y >= 0 && x < map.width && y < map.height) px.set(c, (y * map.width + x) * 3); };

@@ -172,6 +172,7 @@ bool allowed(std::string_view rule, std::string_view map, std::initializer_list<
         {"cross", "map-asia", {80, 81, 82, 83, 84, 85, 86, 87, 88, 89}},
         {"cross", "map-asia", {100, 102}},
         {"cross", "map-africa", {125, 126, 127}},
+        {"cross", "map-north-america", {159, 160, 161, 162, 163}},
         {"cross", "map-europe", {179, 180, 193, 194, 195}},
     };
     for (const auto& e : exceptions)
