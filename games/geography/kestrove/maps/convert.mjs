@@ -5,12 +5,13 @@
 //   npm pack world-atlas@2.0.2 && tar xzf world-atlas-2.0.2.tgz
 //   node convert.mjs package/countries-50m.json > map_data.cpp
 //
-// Each continent map is a Lambert azimuthal equal-area projection about the
-// continent's middle, scaled and moved by least squares so that the country
-// labels of the window fall on their countries; the labels that the design
-// places in columns beside the map (far from any such fit) get a key in
-// their country's colour under the name, with a line to the country. The
-// world map is a plate carrée fitted the same way to its six answer zones.
+// Every map is one standard projection, scaled alike on both axes. Each
+// continent map is a Lambert azimuthal equal-area projection that holds its
+// named countries whole; a name that does not lie on its own country gets a
+// key in the country's colour under the name, with a line to the country.
+// The world map is the cylindrical projection, scale and place that put each
+// continent under its own answer zone. The script then checks on the pixels
+// what the maps must show, and fails with the list of what does not hold.
 import fs from 'node:fs';
 
 const source = process.argv[2] ?? 'package/countries-50m.json';
@@ -281,16 +282,21 @@ function checkWorld(map, problems) {
     }
 }
 
-// The part of a label's rectangle its letters cover, in picture pixels.
-function textBox(label) {
+// Where a label's name stands over its continent map, in picture pixels: in
+// the middle of its rectangle, as wide as the name (charPx a letter) and
+// `pad` more, `half` pixels above and below its middle line. Its letters
+// cover the text box; a key, a little larger, lies under them.
+function nameBox(label, pad, half) {
     const kx = MAP.twipsWide / MAP.width, ky = MAP.twipsHigh / MAP.height;
     const left = (label.left - MAP.left) / kx, top = (label.top - MAP.top) / ky;
     const width = label.width / kx, height = label.height / ky;
-    const text = Math.min(width, [...label.name].length * charPx);
+    const text = Math.min(width, [...label.name].length * charPx + pad);
     const x0 = label.rightAligned ? left + width - text : left;
     const middle = top + height / 2;
-    return [Math.round(x0), Math.round(middle - 4), Math.round(x0 + text), Math.round(middle + 4)];
+    return [Math.round(x0), Math.round(middle - half), Math.round(x0 + text), Math.round(middle + half)];
 }
+const textBox = (label) => nameBox(label, 0, 4);
+const keyBox = (label) => nameBox(label, 4, 6);
 // Shares of a box's pixels that show the label's own land and other named land.
 function shares(width, height, label, number, [x0, y0, x1, y1]) {
     let all = 0, own = 0, other = 0;
@@ -540,17 +546,6 @@ function placeKeys(map) {
             }
             region.key.line = best ? best.line : [l, t, l, t];
         }
-}
-
-// The box of a key: the label's rectangle, as wide as its name.
-function keyBox(label) {
-    const kx = MAP.twipsWide / MAP.width, ky = MAP.twipsHigh / MAP.height;
-    const left = (label.left - MAP.left) / kx, top = (label.top - MAP.top) / ky;
-    const width = label.width / kx, height = label.height / ky;
-    const text = Math.min(width, [...label.name].length * charPx + 4);
-    const x0 = label.rightAligned ? left + width - text : left;
-    const middle = top + height / 2;
-    return [Math.round(x0), Math.round(middle - 6), Math.round(x0 + text), Math.round(middle + 6)];
 }
 
 // ---- the world map ----
