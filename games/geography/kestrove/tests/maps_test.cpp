@@ -106,15 +106,22 @@ TEST(WorldMap, ClicksOnAContinentsLandAreJudgedRight) {
         for (int y = 0; y < kWorldMapHeight; ++y)
             for (int x = 0; x < kWorldMapWidth; ++x) {
                 if (world.continentAt[static_cast<std::size_t>(y * kWorldMapWidth + x)] != &facts || seen++ % 2) continue;
-                t.d.click("Image23");
+                // The next try; a new game first when the last answer ended one.
+                const auto ready = [&] { return t.caption("Label17") == facts.banner && t.caption("Label4") == "0"; };
                 t.startTry(facts.continent);
-                ASSERT_EQ(t.caption("Label17"), facts.banner);
-                ASSERT_EQ(t.caption("Label4"), "0");
+                if (!ready()) {
+                    t.d.click("Image23");
+                    t.startTry(facts.continent);
+                }
+                ASSERT_TRUE(ready());
+                const auto mark = t.d.soundMark();
                 t.d.form().forgetClick();
                 t.d.clickAt({600 + 15 * x + 7, 120 + 15 * y + 7});  // the middle of the pixel, in twips
                 ++clicks;
-                if (t.visible(facts.map)) ++right;
-                else if (t.caption("Label4") == "1") ++wrong;
+                // A right answer sounds "3", a wrong one "4" (a victory's sound follows).
+                const auto sounds = t.d.soundsSince(mark);
+                if (!sounds.empty() && sounds.front() == "3") ++right;
+                else if (!sounds.empty() && sounds.front() == "4") ++wrong;
             }
         RecordProperty(std::string(facts.banner) + ": clicks, right, wrong", std::to_string(clicks) + ", " + std::to_string(right) + ", " + std::to_string(wrong));
         EXPECT_LE(100.0 * wrong / std::max(1, right + wrong), 5.0) << facts.banner << ": " << wrong << " wrong, " << right << " right";
