@@ -57,7 +57,7 @@ frame::Design kestroveDesign() {
     for (const auto& facts : continents())
         c.push_back(image(facts.map).at(600, 50, 6500, 5640).showing(Picture::design(facts.mapPicture, kContinentMapWidth, kContinentMapHeight)).stretched());
     c.push_back(image("Image1").at(500, 500, 4000, 5000).stretched());
-    c.push_back(label("Label27").at(7800, 120, 1965, 375).fore(kYellow).back(kBlue).font(12, true).align(2));
+    c.push_back(label("Label27").at(7635, 120, 1965, 375).fore(kYellow).back(kBlue).font(12, true).align(2));
     c.push_back(image("Image11").at(7500, 3500, 1200, 1200).showing(Picture::design("next-arrow", 80, 80)).stretched());
 
     for (const auto& facts : continents()) {

@@ -44,3 +44,23 @@ e2e_case_kestrove_atlas_europe() {
     geography_shows "$shot" 124 287 50 16 "#FFFF00" || fail "\"Frañs\" did not turn yellow"
     e2e_expect_running
 }
+
+# Kestrove's maps as the window shows them: Europe's colour under the Europe
+# zone and Moscow's land in Asia's colour under the Asia zone; each atlas view
+# shows its map with several countries' colours and no blank.
+e2e_case_kestrove_maps() {
+    e2e_start_program program/Kestrove
+    e2e_expect_window 640x480
+    local shot="$work/kestrove-maps.png" y colours
+    e2e_screenshot "$shot"
+    geography_shows "$shot" 250 120 30 30 "#800080" || fail "Europe is not under its zone"
+    geography_shows "$shot" 326 141 6 6 "#008080" || fail "Russia west of the Urals is not in Asia's colour"
+    for y in 47 87 127 167 207 247; do
+        e2e_click 22 "$y"
+        e2e_screenshot "$shot"
+        colours=$(convert "$shot" -crop 432x374+100+27 +repage -format %k info:)
+        [ "$colours" -gt 6 ] || fail "the atlas view of the icon at y $y shows $colours colours"
+        [ "$(e2e_pixel "$shot" 110 40)" != "#FFFFFF" ] || fail "no map in the atlas view of the icon at y $y"
+    done
+    e2e_expect_running
+}

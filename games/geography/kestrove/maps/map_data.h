@@ -16,8 +16,9 @@ struct Ring {
     std::uint32_t count;
 };
 
-// A country, a part of one, or unnamed land (label 0); on the world map the
-// label is the continent's colour. A keyed region also shows a key in its
+// A country, a part of one, unnamed land (label 0) or the sea of an inset
+// (label -1), which its border sets off from the map around it; on the world
+// map the label is the continent's colour. A keyed region also shows a key in its
 // colour under its name, tied to it by a line.
 struct Region {
     int label;

@@ -115,8 +115,8 @@ std::vector<Argb> coloursOf(const MapData& map, const Raster& r) {
     constexpr std::size_t kChoices = std::size(kCountries);
     std::vector<int> chosen(n + 1, -1);
     for (std::size_t i = 1; i <= n; ++i) {
-        if (map.regions[i - 1].label == 0) {
-            colours[i] = kUnnamed;
+        if (map.regions[i - 1].label <= 0) {
+            colours[i] = map.regions[i - 1].label == 0 ? kUnnamed : kSea;
             continue;
         }
         std::vector<bool> taken(kChoices);

@@ -79,6 +79,8 @@ TEST_F(Answers, AnimalPictureTakesItsSizeOrTheOneItsContinentSets) {
     answerRight(Continent::Oceania);
     EXPECT_EQ(d["Image16"].width, 2200);
     EXPECT_EQ(caption("Label27"), "Ar c'hangourou");
+    // The longest animal name, whole inside the window.
+    EXPECT_LE(d["Label27"].left + d["Label27"].width, d.form().window().width);
     EXPECT_EQ(caption("Label201"), "Aostralia");
     EXPECT_TRUE(visible("Label200"));
 }
