@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
 
 #include "frame/sdl/picture_decode.h"
+#include "frame/sdl/tests/picture_samples.h"
 #include "frame/sdl/tests/wmf_builder.h"
 
 namespace frame::sdl {
@@ -40,31 +39,8 @@ const Bytes kRle8Bmp = {
 // A w × h JPEG of one colour, given in the file's colour space: RGB, grey,
 // or CMYK stored inverted with Adobe's marker, as Adobe's programs write it.
 Bytes jpeg(int w, int h, J_COLOR_SPACE space = JCS_RGB, Bytes pixel = {200, 30, 30}) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = static_cast<int>(pixel.size());
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    Bytes row;
-    for (int x = 0; x < w; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes bytes(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
+    return testing::jpegOf(w, h, space, static_cast<int>(pixel.size()),
+                           [&pixel](int, int, std::uint8_t* samples) { std::copy(pixel.begin(), pixel.end(), samples); });
 }
 
 // Where the JPEG's frame header (FF C0, length, precision, height, width,
