@@ -310,10 +310,11 @@ TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
     const auto metafile = readMetafile(bytes, 4096);
     ASSERT_TRUE(metafile);
     EXPECT_EQ(metafile->size.width, 4000);
+    // Times mean something only in an optimised build without sanitizers.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    constexpr double kSlower = 8;  // sanitizer and unoptimised builds
+    constexpr bool kTimed = false;
 #else
-    constexpr double kSlower = 1;
+    constexpr bool kTimed = true;
 #endif
     struct Case {
         const char* what;
@@ -331,7 +332,7 @@ TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
         const art::Canvas c = drawMetafile(*metafile, k.fit);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(c.width(), k.fit.part.width);
-        EXPECT_LT(seconds, 0.5 * kSlower);
+        if (kTimed) EXPECT_LT(seconds, 0.5);
         expectPixels(c, {k.probe});
     }
 }
