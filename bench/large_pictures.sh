@@ -6,8 +6,8 @@
 #
 # Fills a media tree with one 4000 x 4000 picture (a JPEG, a 24-bit BMP, or
 # a placeable metafile of 245 polygons x 32,000 points, 31 MB) at every
-# picture path the programs below name, and the metafile path of Kuvaldo
-# with that metafile. Each program runs from that tree on a virtual display (Xvfb,
+# picture path the programs below name (their tables and the paths they
+# make), and the metafile path of Kuvaldo with that metafile. Each program runs from that tree on a virtual display (Xvfb,
 # 640 x 480 window): 4 s to start and show its first pictures, then over
 # LARGE_SECONDS (default 10) without input it reports processor use and the
 # bytes it read (a picture decoded again reads its file again: 0 MB is no
@@ -32,9 +32,11 @@ paths() {
         echo "skeudenn/skeu10/skeu$n.jpg"
     done
     for n in 1 2 3; do echo "skeudenn/skeu10/sable$n.bmp"; done
+    for n in $(seq 60 99); do echo "skeudenn/skeu10/skeu$n.jpg"; done  # the shapes
     for f in a b c d e f g h i j; do for n in 1 2 3 4; do echo "skeudenn/skeu11/$f$n.bmp"; done; done
     echo "skeudenn/skeu11/skeu.gif"
     for f in skeudenn3.jpg skeudenn3.bmp skeudenn4.bmp Skeu2.jpg; do echo "skeudenn/skeu4/$f"; done
+    for f in C D E F I J M P Q R S V W X; do echo "skeudenn/skeu4/banniel_$f.bmp"; done  # the card faces
 }
 
 make_sources() {

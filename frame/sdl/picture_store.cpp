@@ -52,11 +52,12 @@ PictureStore::Entry* PictureStore::decode(const std::string& path, const FitFor&
     }
     Entry& entry = files_[path];
     entry.size = picture->size;
-    entry.metafile = std::move(picture->metafile);
-    if (picture->surface) {
-        const Fit fit = fitFor ? fitFor(picture->size) : Fit::whole(picture->size);
-        keep(entry, path, {fit, std::move(picture->surface)});
-    }
+    entry.metafile = picture->metafile != nullptr;
+    const Fit fit = fitFor ? fitFor(picture->size) : Fit::whole(picture->size);
+    // A metafile's records (up to 32 MB) are not kept: it is read again for
+    // another view, as a decoded picture is.
+    if (picture->metafile) picture->surface = surfaceOf(wmf::drawMetafile(*picture->metafile, fit));
+    if (picture->surface) keep(entry, path, {fit, std::move(picture->surface)});
     return &entry;
 }
 
@@ -127,24 +128,15 @@ SDL_Surface* PictureStore::file(const std::string& path, std::optional<Shown> sh
             view.drawn = true;
             return view.surface.get();
         }
-    View made{wanted, nullptr, true};
-    if (entry->metafile) {
-        ++decodes_;
-        made.surface = surfaceOf(wmf::drawMetafile(*entry->metafile, wanted));
-    } else {
-        // Decoded again for this view; the file may have changed meanwhile.
-        entry = decode(path, [&wanted](PixelSize) { return wanted; });
-        if (!entry) return nullptr;
-        for (View& view : entry->views)
-            if (view.fit == wanted) {
-                view.drawn = true;
-                return view.surface.get();
-            }
-        return nullptr;
-    }
-    SDL_Surface* drawn = made.surface.get();
-    keep(*entry, path, std::move(made));
-    return drawn;
+    // Decoded (or drawn) again for this view; the file may have changed meanwhile.
+    entry = decode(path, [&wanted](PixelSize) { return wanted; });
+    if (!entry) return nullptr;
+    for (View& view : entry->views)
+        if (view.fit == wanted) {
+            view.drawn = true;
+            return view.surface.get();
+        }
+    return nullptr;
 }
 
 SDL_Surface* PictureStore::design(const std::string& name, int width, int height) {

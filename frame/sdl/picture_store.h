@@ -77,7 +77,7 @@ private:
     };
     struct Entry {
         PixelSize size;
-        std::shared_ptr<const wmf::Metafile> metafile;
+        bool metafile = false;  // drawn at each size exactly, not scaled by the blit
         std::vector<View> views;  // none when dropped for the budget
         unsigned long lastUse = 0;
     };

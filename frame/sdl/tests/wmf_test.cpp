@@ -332,7 +332,9 @@ TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
         const art::Canvas c = drawMetafile(*metafile, k.fit);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(c.width(), k.fit.part.width);
-        if (kTimed) EXPECT_LT(seconds, 0.5);
+        if (kTimed) {
+            EXPECT_LT(seconds, 0.5);
+        }
         expectPixels(c, {k.probe});
     }
 }
