@@ -11,8 +11,8 @@
 # 640 x 480 window): 4 s to start and show its first pictures, then over
 # LARGE_SECONDS (default 10) without input it reports processor use and the
 # bytes it read (a picture decoded again reads its file again: 0 MB is no
-# decode), then 10 s of clicks, then its peak resident memory and the time
-# SIGTERM takes to end it.
+# decode), then 10 s of clicks (fewer when one lands on its quit label),
+# then its peak resident memory and the time SIGTERM takes to end it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BENCH_BUILD:-build}
@@ -94,23 +94,28 @@ measure() {  # <kind> <program>
     t1=$(date +%s%N); c1=$(cpu_ticks $pid); r1=$(read_bytes $pid)
     local wid
     wid=$(xdotool search --pid $pid 2>/dev/null | head -n1 || true)
-    local end=$((SECONDS + 10)) x y
+    # Clicks until the program ends (a click on its quit label) or 10 s pass.
+    local end=$((SECONDS + 10)) x y peak=0 now
     while [ $SECONDS -lt $end ] && [ -n "$wid" ]; do
+        now=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null) || break
+        peak=$((now > peak ? now : peak))
         x=$((RANDOM % 620 + 10)); y=$((RANDOM % 440 + 30))
         xdotool mousemove --window "$wid" $x $y click 1 2>/dev/null || true
         sleep 0.1
     done
-    local peak
-    peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
-    local k0 k1
-    k0=$(date +%s%N)
-    kill -TERM $pid
+    local term=-1 k0
+    if now=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null); then
+        peak=$((now > peak ? now : peak))
+        k0=$(date +%s%N)
+        kill -TERM $pid
+        wait $pid 2>/dev/null || true
+        term=$(($(date +%s%N) - k0))
+    fi
     wait $pid 2>/dev/null || true
-    k1=$(date +%s%N)
     awk -v name="$2" -v kind="$1" -v cpu=$((c1 - c0)) -v hz="$hz" -v ns=$((t1 - t0)) -v read=$((r1 - r0)) \
-        -v peak="$peak" -v term=$((k1 - k0)) 'BEGIN {
-        printf "| %s | %s | %.1f | %.1f | %.0f | %.0f |\n", name, kind, 100 * cpu / hz / (ns / 1e9), read / 1048576,
-            peak / 1024, term / 1e6 }'
+        -v peak="$peak" -v term=$term 'BEGIN {
+        printf "| %s | %s | %.1f | %.1f | %.0f | %s |\n", name, kind, 100 * cpu / hz / (ns / 1e9), read / 1048576,
+            peak / 1024, term < 0 ? "quit by a click" : sprintf("%.0f", term / 1e6) }'
 }
 
 make_sources
