@@ -42,6 +42,10 @@ int partShown(int own, int at, int area) { return std::clamp(area - std::min(at,
 }  // namespace
 
 PictureStore::Entry* PictureStore::decode(const std::string& path, const FitFor& fitFor) {
+    // A program told to end (SIGTERM, its window closed) decodes nothing
+    // more: a handler that loads a dozen large pictures would keep the event
+    // loop from ending it for seconds.
+    if (SDL_QuitRequested()) return nullptr;
     const auto bytes = media_.read(path);
     if (!bytes) return nullptr;
     ++decodes_;

@@ -242,6 +242,22 @@ TEST_F(PictureFiles, PicturesOnScreenAreNeverDroppedForTheBudget) {
     ::testing::internal::GetCapturedStderr();
 }
 
+// Once the program is told to end, a handler loading a dozen large pictures
+// must not keep the event loop from ending it: nothing more is decoded.
+TEST_F(PictureFiles, NothingIsDecodedOnceTheProgramIsToldToEnd) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    PictureStore store;
+    const auto path = bmp("frame.bmp", 10, 10);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(store.load(path));
+    EXPECT_EQ(store.decodes(), 0u);
+    SDL_FlushEvent(SDL_QUIT);
+    EXPECT_TRUE(store.load(path));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST_F(PictureFiles, DesignPicturesArePaintedOncePerSize) {
     PictureStore store;
     int painted = 0;
