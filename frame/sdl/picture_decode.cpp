@@ -132,9 +132,9 @@ SurfacePtr decodeBmp(Bytes bytes, PixelSize size, const Fit& fit) {
     return decodeOtherBmp(bytes, size, fit);
 }
 
-}  // namespace
-
-std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor) {
+// `owned`, when given, holds the bytes, which a metafile then keeps
+// without a copy.
+std::optional<DecodedPicture> decode(Bytes bytes, std::vector<std::uint8_t>* owned, const FitFor& fitFor) {
     if (bytes.size() > static_cast<std::size_t>(1) << 30) return std::nullopt;
     DecodedPicture picture;
     std::optional<PixelSize> size;
@@ -149,7 +149,7 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes,
         size = jpegSize(bytes);
     } else if (wmf::looksLikeMetafile(bytes)) {
         picture.format = PictureFormat::Wmf;
-        auto metafile = wmf::readMetafile(bytes, kMaxPictureSide);
+        auto metafile = owned ? wmf::readMetafile(std::move(*owned), kMaxPictureSide) : wmf::readMetafile(bytes, kMaxPictureSide);
         if (!metafile) return std::nullopt;
         size = metafile->size;
         picture.metafile = std::make_shared<const wmf::Metafile>(std::move(*metafile));
@@ -166,6 +166,16 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes,
     }
     if (!picture.surface) return std::nullopt;
     return picture;
+}
+
+}  // namespace
+
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor) {
+    return decode(bytes, nullptr, fitFor);
+}
+
+std::optional<DecodedPicture> decodePicture(std::vector<std::uint8_t>&& bytes, const FitFor& fitFor) {
+    return decode(bytes, &bytes, fitFor);
 }
 
 }  // namespace frame::sdl

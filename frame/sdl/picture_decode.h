@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "frame/platform.h"
 #include "frame/sdl/picture_fit.h"
@@ -36,5 +37,7 @@ using FitFor = std::function<Fit(PixelSize)>;
 
 // nullopt when the bytes are not a readable picture of those formats.
 std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor = {});
+// The same; a metafile keeps the bytes moved in rather than a copy.
+std::optional<DecodedPicture> decodePicture(std::vector<std::uint8_t>&& bytes, const FitFor& fitFor = {});
 
 }  // namespace frame::sdl

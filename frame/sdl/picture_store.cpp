@@ -46,10 +46,10 @@ PictureStore::Entry* PictureStore::decode(const std::string& path, const FitFor&
     // more: a handler that loads a dozen large pictures would keep the event
     // loop from ending it for seconds.
     if (SDL_QuitRequested()) return nullptr;
-    const auto bytes = media_.read(path);
+    auto bytes = media_.read(path);
     if (!bytes) return nullptr;
     ++decodes_;
-    auto picture = decodePicture(*bytes, fitFor);
+    auto picture = decodePicture(std::move(*bytes), fitFor);
     if (!picture) {
         media_.refuse(path, "no BMP, JPG, GIF or WMF picture of at most " + std::to_string(kMaxPictureSide) + " pixels a side");
         return nullptr;

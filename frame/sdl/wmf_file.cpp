@@ -51,6 +51,12 @@ bool looksLikeMetafile(Bytes bytes) { return placeable(bytes) || standardHeader(
 
 std::optional<Metafile> readMetafile(Bytes bytes, int maxSide) {
     if (bytes.size() > kMaxMetafileBytes) return std::nullopt;
+    return readMetafile(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), maxSide);
+}
+
+std::optional<Metafile> readMetafile(std::vector<std::uint8_t> owned, int maxSide) {
+    const Bytes bytes(owned);
+    if (bytes.size() > kMaxMetafileBytes) return std::nullopt;
     Metafile file;
     std::size_t header = 0;
     double inch = 0;
@@ -100,7 +106,7 @@ std::optional<Metafile> readMetafile(Bytes bytes, int maxSide) {
         file.size = {std::max(1, static_cast<int>(std::lround(w * shrink))), std::max(1, static_cast<int>(std::lround(h * shrink)))};
     }
     if (!sensible(file.size.width, file.size.height, maxSide)) return std::nullopt;
-    file.bytes.assign(bytes.begin(), bytes.end());
+    file.bytes = std::move(owned);
     return file;
 }
 

@@ -118,7 +118,8 @@ struct Metafile {
 bool looksLikeMetafile(Bytes bytes);
 // nullopt when the header is wrong, a record's length is broken, the file
 // is too big or has too many records, or its size is not 1 to `maxSide`
-// pixels each way.
+// pixels each way. The metafile keeps the bytes, moved in when they can be.
+std::optional<Metafile> readMetafile(std::vector<std::uint8_t> bytes, int maxSide);
 std::optional<Metafile> readMetafile(Bytes bytes, int maxSide);
 
 }  // namespace frame::sdl::wmf
