@@ -26,7 +26,6 @@
 #include "frame/platform.h"
 #include "frame/sdl/picture_decode.h"
 #include "frame/sdl/surface.h"
-#include "frame/sdl/wmf_file.h"
 
 namespace frame::sdl {
 
