@@ -35,15 +35,7 @@ declare -A click=(
     [program/Sondavi]="84 80"     # "Krogit !": a deal fills the cards
 )
 
-display_file=$(mktemp)
-exec 3>"$display_file"
-Xvfb -displayfd 3 -br -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-trap 'kill $xvfb_pid 2>/dev/null; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$display_file")"
-export SDL_AUDIODRIVER=dummy
+source bench/virtual_display.sh
 
 median() { sort -g | awk '{v[NR]=$1} END {if (NR==0) print "-"; else print v[int((NR+1)/2)]}'; }
 

@@ -1,5 +1,6 @@
 #include "frame/sdl/gif_decode.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -132,7 +133,7 @@ int interlacedRow(int n, int height) {
 
 }  // namespace
 
-SurfacePtr decodeGif(Bytes bytes, int maxSide) {
+SurfacePtr decodeGif(Bytes bytes, int maxSide, const Fit& fit) {
     Reader r(bytes);
     if (!r.has(13)) return nullptr;
     r.skip(6);
@@ -166,22 +167,27 @@ SurfacePtr decodeGif(Bytes bytes, int maxSide) {
         const auto indexes = decompress(r.blocks(), minCodeSize, static_cast<std::size_t>(w) * h);
         if (indexes.empty()) return nullptr;
 
-        SurfacePtr canvas = makeSurface(width, height);
-        if (!canvas) return nullptr;
-        SDL_LockSurface(canvas.get());
-        for (std::size_t i = 0; i < indexes.size(); ++i) {
-            const int index = indexes[i];
-            if (index == transparent) continue;
-            const int row = static_cast<int>(i / static_cast<std::size_t>(w));
-            const int x = left + static_cast<int>(i % static_cast<std::size_t>(w));
-            const int y = top + ((frameFlags & 0x40) ? interlacedRow(row, h) : row);
-            if (x >= width || y >= height) continue;
-            const std::uint32_t colour = index < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(index)]
-                                                                                : 0xFF000000u;
-            static_cast<std::uint32_t*>(canvas->pixels)[static_cast<std::size_t>(y) * (canvas->pitch / 4) + x] = colour;
+        // The canvas row by row: transparent where the frame does not lie.
+        std::vector<int> storedRow(static_cast<std::size_t>(h));
+        for (int n = 0; n < h; ++n) {
+            const int row = (frameFlags & 0x40) ? interlacedRow(n, h) : n;
+            if (row < h) storedRow[static_cast<std::size_t>(row)] = n;
         }
-        SDL_UnlockSurface(canvas.get());
-        return canvas;
+        FittedPixels kept(fit, {width, height});
+        std::vector<std::uint32_t> line(static_cast<std::size_t>(width));
+        for (int y = 0; kept.ok() && !kept.complete(); ++y) {
+            std::fill(line.begin(), line.end(), 0u);
+            const int frameRow = y - top;
+            for (int x = left; frameRow >= 0 && frameRow < h && x < std::min(width, left + w); ++x) {
+                const std::size_t i = static_cast<std::size_t>(storedRow[static_cast<std::size_t>(frameRow)]) * w + (x - left);
+                if (i >= indexes.size() || indexes[i] == transparent) continue;
+                const int index = indexes[i];
+                line[static_cast<std::size_t>(x)] = index < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(index)]
+                                                                                            : 0xFF000000u;
+            }
+            kept.addRow(line.data());
+        }
+        return kept.take();
     }
     return nullptr;
 }

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <span>
 
-#include "frame/sdl/surface.h"
+#include "frame/sdl/picture_fit.h"
 
 namespace frame::sdl {
 
-// Null when the bytes hold no readable first frame or a side is over `maxSide`.
-SurfacePtr decodeGif(std::span<const std::uint8_t> bytes, int maxSide);
+// The pixels the fit keeps (see picture_fit.h); null when the bytes hold no
+// readable first frame or a side is over `maxSide`.
+SurfacePtr decodeGif(std::span<const std::uint8_t> bytes, int maxSide, const Fit& fit);
 
 }  // namespace frame::sdl

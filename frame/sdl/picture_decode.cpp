@@ -4,6 +4,7 @@
 
 #include "frame/sdl/gif_decode.h"
 #include "frame/sdl/jpeg_decode.h"
+#include "frame/media_file.h"
 
 namespace frame::sdl {
 
@@ -61,51 +62,120 @@ std::optional<PixelSize> jpegSize(Bytes b) {
     return std::nullopt;
 }
 
-SurfacePtr decodeBmp(Bytes bytes, int maxSide) {
+std::optional<PixelSize> gifSize(Bytes b) {
+    if (b.size() < 10) return std::nullopt;
+    const long w = le16(b, 6), h = le16(b, 8);
+    if (!sensible(w, h)) return std::nullopt;
+    return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+// Rows of a BMP handed to the fit from the top whichever way the file
+// stores them.
+template <typename RowAt>
+SurfacePtr fitRows(const Fit& fit, PixelSize size, RowAt rowAt) {
+    FittedPixels kept(fit, size);
+    for (int y = 0; kept.ok() && !kept.complete(); ++y) kept.addRow(rowAt(y));
+    return kept.take();
+}
+
+// The plain BMPs a paint program writes (24 or 32 bits a pixel, no
+// compression, the common header) read straight from the file's bytes, so
+// that a large one never exists twice in memory; 32-bit pixels whose alpha
+// bytes are all zero are opaque, as SDL's loader reads them.
+bool plainBmp(Bytes b) {
+    if (b.size() < 54 || le32(b, 14) != 40 || le16(b, 26) != 1 || le32(b, 30) != 0) return false;
+    return le16(b, 28) == 24 || le16(b, 28) == 32;
+}
+
+SurfacePtr decodePlainBmp(Bytes b, PixelSize size, const Fit& fit) {
+    const unsigned bits = le16(b, 28);
+    const bool topDown = le32(b, 22) < 0;
+    const std::size_t stride = (static_cast<std::size_t>(size.width) * bits + 31) / 32 * 4;
+    const std::size_t start = static_cast<std::uint32_t>(le32(b, 10));
+    if (start > b.size() || (b.size() - start) / stride < static_cast<std::size_t>(size.height)) return nullptr;
+    const Bytes pixels = b.subspan(start, stride * static_cast<std::size_t>(size.height));
+    bool alpha = false;
+    if (bits == 32)
+        for (std::size_t i = 3; i < pixels.size() && !alpha; i += 4) alpha = pixels[i] != 0;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(size.width));
+    const std::size_t step = bits / 8;
+    return fitRows(fit, size, [&](int y) {
+        const std::uint8_t* in = pixels.data() + stride * static_cast<std::size_t>(topDown ? y : size.height - 1 - y);
+        for (std::size_t x = 0; x < row.size(); ++x, in += step) {
+            const std::uint32_t a = alpha ? in[3] : 0xFFu;
+            row[x] = a << 24 | static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[1]) << 8 | in[0];
+        }
+        return row.data();
+    });
+}
+
+// Every other BMP through SDL's loader, made ARGB a row at a time.
+SurfacePtr decodeOtherBmp(Bytes bytes, PixelSize size, const Fit& fit) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SurfacePtr raw(SDL_LoadBMP_RW(rw, 1));
-    if (!raw || raw->w > maxSide || raw->h > maxSide) return nullptr;
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
-    if (argb) SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
-    return argb;
+    if (!raw || raw->w != size.width || raw->h != size.height) return nullptr;
+    SurfacePtr row = makeSurface(raw->w, 1);
+    if (!row) return nullptr;
+    SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_NONE);
+    return fitRows(fit, size, [&](int y) {
+        SDL_Rect from{0, y, raw->w, 1};
+        SDL_BlitSurface(raw.get(), &from, row.get(), nullptr);
+        return static_cast<const std::uint32_t*>(row->pixels);
+    });
 }
 
-}  // namespace
+SurfacePtr decodeBmp(Bytes bytes, PixelSize size, const Fit& fit) {
+    if (plainBmp(bytes)) return decodePlainBmp(bytes, size, fit);
+    // Kept within the cap of the other media: these exist twice while read.
+    if (bytes.size() > kMaxMediaFileBytes) return nullptr;
+    return decodeOtherBmp(bytes, size, fit);
+}
 
-std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes) {
+// `owned`, when given, holds the bytes, which a metafile then keeps
+// without a copy.
+std::optional<DecodedPicture> decode(Bytes bytes, std::vector<std::uint8_t>* owned, const FitFor& fitFor) {
     if (bytes.size() > static_cast<std::size_t>(1) << 30) return std::nullopt;
     DecodedPicture picture;
     std::optional<PixelSize> size;
-    SurfacePtr (*decode)(Bytes, int maxSide) = nullptr;
     if (startsWith(bytes, "BM")) {
         picture.format = PictureFormat::Bmp;
         size = bmpSize(bytes);
-        decode = decodeBmp;
     } else if (startsWith(bytes, "GIF87a") || startsWith(bytes, "GIF89a")) {
         picture.format = PictureFormat::Gif;
-        picture.surface = decodeGif(bytes, kMaxPictureSide);
-        if (!picture.surface) return std::nullopt;
-        size = PixelSize{picture.surface->w, picture.surface->h};
+        size = gifSize(bytes);
     } else if (startsWith(bytes, "\xFF\xD8\xFF")) {
         picture.format = PictureFormat::Jpeg;
         size = jpegSize(bytes);
-        decode = decodeJpeg;
     } else if (wmf::looksLikeMetafile(bytes)) {
         picture.format = PictureFormat::Wmf;
-        auto metafile = wmf::readMetafile(bytes, kMaxPictureSide);
+        auto metafile = owned ? wmf::readMetafile(std::move(*owned), kMaxPictureSide) : wmf::readMetafile(bytes, kMaxPictureSide);
         if (!metafile) return std::nullopt;
         size = metafile->size;
         picture.metafile = std::make_shared<const wmf::Metafile>(std::move(*metafile));
     }
     if (!size) return std::nullopt;
-    if (decode) {
-        picture.surface = decode(bytes, kMaxPictureSide);
-        if (!picture.surface) return std::nullopt;
-        size = PixelSize{picture.surface->w, picture.surface->h};
-    }
     picture.size = *size;
+    if (picture.metafile) return picture;
+    const Fit fit = fitFor ? fitFor(*size) : Fit::whole(*size);
+    switch (picture.format) {
+        case PictureFormat::Bmp: picture.surface = decodeBmp(bytes, *size, fit); break;
+        case PictureFormat::Gif: picture.surface = decodeGif(bytes, kMaxPictureSide, fit); break;
+        case PictureFormat::Jpeg: picture.surface = decodeJpeg(bytes, kMaxPictureSide, fit); break;
+        case PictureFormat::Wmf: break;
+    }
+    if (!picture.surface) return std::nullopt;
     return picture;
+}
+
+}  // namespace
+
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor) {
+    return decode(bytes, nullptr, fitFor);
+}
+
+std::optional<DecodedPicture> decodePicture(std::vector<std::uint8_t>&& bytes, const FitFor& fitFor) {
+    return decode(bytes, &bytes, fitFor);
 }
 
 }  // namespace frame::sdl

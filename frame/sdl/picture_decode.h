@@ -1,16 +1,19 @@
 // Picture files as the media tree holds them (BMP, JPG, GIF, WMF) decoded
-// into ARGB surfaces, or for a metafile checked and kept to be drawn. The format is told from the file's first bytes, and
+// into ARGB surfaces of the pixels that are shown, or for a metafile checked
+// and kept to be drawn. The format is told from the file's first bytes, and
 // the size from its header before anything is decoded, so a corrupt header
 // cannot ask for an enormous surface.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "frame/platform.h"
-#include "frame/sdl/surface.h"
+#include "frame/sdl/picture_fit.h"
 #include "frame/sdl/wmf_file.h"
 
 namespace frame::sdl {
@@ -19,14 +22,22 @@ enum class PictureFormat { Bmp, Gif, Jpeg, Wmf };
 
 struct DecodedPicture {
     PictureFormat format = PictureFormat::Bmp;
-    PixelSize size;
-    SurfacePtr surface;  // null for WMF, drawn from its records at the size shown
+    PixelSize size;      // the picture's own
+    SurfacePtr surface;  // the fit's pixels; null for WMF, drawn from its records at the size shown
     std::shared_ptr<const wmf::Metafile> metafile;
 };
 
 constexpr int kMaxPictureSide = 4096;
+// Up to a 24-bit BMP of that size: a plain BMP is decoded a row at a time
+// from its bytes, so even the largest never exists twice in memory.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{kMaxPictureSide} * kMaxPictureSide * 3 + (std::size_t{1} << 16);
+
+// Which pixels to keep of a picture of that size; by default all of them.
+using FitFor = std::function<Fit(PixelSize)>;
 
 // nullopt when the bytes are not a readable picture of those formats.
-std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes);
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor = {});
+// The same; a metafile keeps the bytes moved in rather than a copy.
+std::optional<DecodedPicture> decodePicture(std::vector<std::uint8_t>&& bytes, const FitFor& fitFor = {});
 
 }  // namespace frame::sdl

@@ -23,23 +23,73 @@ std::vector<std::string> filesShown(const Form& form) {
     return files;
 }
 
-PictureStore::Entry* PictureStore::decode(const std::string& path) {
-    const auto bytes = media_.read(path);
+namespace {
+
+bool covers(PixelSize a, PixelSize b) { return a.width >= b.width && a.height >= b.height; }
+bool same(PixelSize a, PixelSize b) { return a.width == b.width && a.height == b.height; }
+
+// Whether pixels kept for one fit draw what another asks for.
+bool serves(const Fit& kept, const Fit& wanted, bool decoded) {
+    if (same(kept.size, wanted.size) && covers(kept.part, wanted.part)) return true;
+    return decoded && kept.isWhole() && wanted.isWhole() && covers(kept.size, wanted.size);
+}
+
+// The part of a picture drawn at its own size from `at` on a surface of
+// `area` pixels that can show: from its left or top edge (a picture lying
+// partly off the surface needs more), so that it holds wherever it moves.
+int partShown(int own, int at, int area) { return std::clamp(area - std::min(at, 0), 1, own); }
+
+}  // namespace
+
+PictureStore::Entry* PictureStore::decode(const std::string& path, const FitFor& fitFor) {
+    // A program told to end (SIGTERM, its window closed) decodes nothing
+    // more: a handler that loads a dozen large pictures would keep the event
+    // loop from ending it for seconds.
+    if (SDL_QuitRequested()) return nullptr;
+    auto bytes = media_.read(path);
     if (!bytes) return nullptr;
-    auto picture = decodePicture(*bytes);
+    ++decodes_;
+    auto picture = decodePicture(std::move(*bytes), fitFor);
     if (!picture) {
         media_.refuse(path, "no BMP, JPG, GIF or WMF picture of at most " + std::to_string(kMaxPictureSide) + " pixels a side");
         return nullptr;
     }
     Entry& entry = files_[path];
-    used_ -= bytesOf(entry.surface);
-    entry.surface = std::move(picture->surface);
     entry.size = picture->size;
-    entry.drawable = entry.surface != nullptr;
-    entry.metafile = std::move(picture->metafile);
-    used_ += bytesOf(entry.surface);
-    trim(path);
+    entry.metafile = picture->metafile != nullptr;
+    const Fit fit = fitFor ? fitFor(picture->size) : Fit::whole(picture->size);
+    // A metafile's records (up to 32 MB) are not kept: it is read again for
+    // another view, as a decoded picture is.
+    if (picture->metafile) picture->surface = surfaceOf(wmf::drawMetafile(*picture->metafile, fit));
+    if (picture->surface) keep(entry, path, {fit, std::move(picture->surface)});
     return &entry;
+}
+
+void PictureStore::keep(Entry& entry, const std::string& path, View view) {
+    // A view that serves all another served replaces it.
+    for (auto it = entry.views.begin(); it != entry.views.end();) {
+        if (!it->drawn || serves(view.fit, it->fit, !entry.metafile)) {
+            used_ -= bytesOf(it->surface);
+            it = entry.views.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    used_ += bytesOf(view.surface);
+    entry.views.push_back(std::move(view));
+    trim(path);
+}
+
+Fit PictureStore::fitFor(const Entry& entry, const Shown& shown) const {
+    const PixelSize own = entry.size;
+    if (!shown.stretched)
+        return {own, {partShown(own.width, shown.box.x, shown.area.width), partShown(own.height, shown.box.y, shown.area.height)}};
+    // A metafile is drawn at the size of its box; a decoded picture is kept
+    // no larger than itself nor than the surface, and the blit scales it.
+    if (entry.metafile)
+        return Fit::whole({std::clamp(shown.box.w, 1, kMaxPictureSide), std::clamp(shown.box.h, 1, kMaxPictureSide)});
+    return Fit::whole({std::clamp(std::min(shown.box.w, shown.area.width), 1, own.width),
+                       std::clamp(std::min(shown.box.h, shown.area.height), 1, own.height)});
 }
 
 void PictureStore::trim(const std::string& keep) {
@@ -50,41 +100,47 @@ void PictureStore::trim(const std::string& keep) {
     while (used_ > budget_) {
         auto oldest = files_.end();
         for (auto it = files_.begin(); it != files_.end(); ++it)
-            if (it->second.surface && !isKept(it->first) &&
+            if (!it->second.views.empty() && !isKept(it->first) &&
                 (oldest == files_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         if (oldest == files_.end()) return;
-        used_ -= bytesOf(oldest->second.surface);
-        oldest->second.surface.reset();
+        for (const View& view : oldest->second.views) used_ -= bytesOf(view.surface);
+        oldest->second.views.clear();
     }
 }
 
 std::optional<PixelSize> PictureStore::load(const std::string& path) {
     auto it = files_.find(path);
-    Entry* entry = (it != files_.end()) ? &it->second : decode(path);
+    const PixelSize area = area_;
+    Entry* entry = (it != files_.end()) ? &it->second : decode(path, [area](PixelSize own) {
+        return Fit{own, {partShown(own.width, 0, area.width), partShown(own.height, 0, area.height)}};
+    });
     if (!entry) return std::nullopt;
     entry->lastUse = ++clock_;
     return entry->size;
 }
 
-SDL_Surface* PictureStore::file(const std::string& path, std::optional<PixelSize> shownAt) {
+SDL_Surface* PictureStore::file(const std::string& path, std::optional<Shown> shown) {
+    if (shown) area_ = shown->area;
     auto it = files_.find(path);
     Entry* entry = (it != files_.end()) ? &it->second : nullptr;
-    // A surface dropped to keep within budget is decoded again.
-    if (!entry || (entry->drawable && !entry->surface)) entry = decode(path);
-    if (!entry) return nullptr;
+    if (!entry && !(entry = decode(path, {}))) return nullptr;
     entry->lastUse = ++clock_;
-    if (entry->metafile) drawMetafile(*entry, path, shownAt.value_or(entry->size));
-    return entry->surface.get();
-}
-
-void PictureStore::drawMetafile(Entry& entry, const std::string& path, PixelSize shownAt) {
-    const int w = std::clamp(shownAt.width, 1, kMaxPictureSide), h = std::clamp(shownAt.height, 1, kMaxPictureSide);
-    if (entry.surface && entry.surface->w == w && entry.surface->h == h) return;
-    used_ -= bytesOf(entry.surface);
-    entry.surface = surfaceOf(wmf::drawMetafile(*entry.metafile, w, h));
-    used_ += bytesOf(entry.surface);
-    trim(path);
+    const Fit wanted = shown ? fitFor(*entry, *shown) : Fit::whole(entry->size);
+    for (View& view : entry->views)
+        if (serves(view.fit, wanted, !entry->metafile)) {
+            view.drawn = true;
+            return view.surface.get();
+        }
+    // Decoded (or drawn) again for this view; the file may have changed meanwhile.
+    entry = decode(path, [&wanted](PixelSize) { return wanted; });
+    if (!entry) return nullptr;
+    for (View& view : entry->views)
+        if (view.fit == wanted) {
+            view.drawn = true;
+            return view.surface.get();
+        }
+    return nullptr;
 }
 
 SDL_Surface* PictureStore::design(const std::string& name, int width, int height) {

@@ -1,9 +1,13 @@
 // Decoded picture files and painted design pictures, kept while they are in
-// use. Programs load the same pictures again on every animation tick, so a
-// decoded file is kept until the store grows past its budget; a surface
-// dropped then is decoded again when it is drawn next. Pictures the screen
-// shows are never dropped: the budget grows to hold them, or two large
-// pictures on one screen would push each other out at every redraw.
+// use. A picture is never shown larger than its box or the window, so what
+// is kept of a file is a view of it: the part a window can show of a
+// picture drawn at its own size, or the whole picture at the size of the box
+// it is stretched into (see picture_fit.h). Programs load the same pictures
+// again on every animation tick, so views are kept until the store grows
+// past its budget; a file whose views were dropped is decoded again when it
+// is drawn next. Pictures the screen shows are never dropped: the budget
+// grows to hold them, or two large pictures on one screen would push each
+// other out at every redraw.
 #pragma once
 
 #include <functional>
@@ -20,8 +24,8 @@
 #include "frame/form.h"
 #include "frame/media_file.h"
 #include "frame/platform.h"
+#include "frame/sdl/picture_decode.h"
 #include "frame/sdl/surface.h"
-#include "frame/sdl/wmf_file.h"
 
 namespace frame::sdl {
 
@@ -35,12 +39,23 @@ public:
 
     explicit PictureStore(std::size_t budgetBytes = 24u << 20) : budget_(budgetBytes) {}
 
-    // Decodes (or finds) a file; its size, or nullopt when it is no picture.
+    // How a file is drawn: stretched into `box`, or at its own size from the
+    // box's top-left corner, on a surface of `area` pixels.
+    struct Shown {
+        SDL_Rect box;
+        bool stretched = false;
+        PixelSize area;
+    };
+
+    // Decodes (or finds) a file; its own size, or nullopt when it is no
+    // picture. What is kept is the view of the picture drawn at its own size
+    // in the window last drawn (640 × 480 until then).
     std::optional<PixelSize> load(const std::string& path);
-    // The surface to draw for a file; null when it no longer decodes. A
-    // metafile is drawn at the size it is shown at (`shownAt`, or its own
-    // size), again only when that size changes.
-    SDL_Surface* file(const std::string& path, std::optional<PixelSize> shownAt = std::nullopt);
+    // The surface to draw for a file shown so (or whole, at its own size);
+    // null when it no longer decodes. A view is made again only when none
+    // kept serves: a larger part at the same size, or for a decoded picture
+    // the whole of it at a larger size, which the blit scales down.
+    SDL_Surface* file(const std::string& path, std::optional<Shown> shown = std::nullopt);
 
     void setPainters(PainterLookup lookup) { painters_ = std::move(lookup); }
     // Tells which files are on screen, so they are kept whatever the budget.
@@ -48,27 +63,39 @@ public:
     // A design picture painted at its size; null when no painter has the name.
     SDL_Surface* design(const std::string& name, int width, int height);
 
+    // Pictures decoded and metafiles drawn so far, and the bytes of the
+    // views kept now.
+    std::size_t decodes() const { return decodes_; }
+    std::size_t bytesKept() const { return used_; }
+
 private:
+    struct View {
+        Fit fit;
+        SurfacePtr surface;
+        bool drawn = false;  // a view made on loading that was never drawn gives way to the next
+    };
     struct Entry {
-        SurfacePtr surface;  // null when dropped for the budget
         PixelSize size;
-        bool drawable = true;  // false for a metafile: drawn again from its records, not decoded
-        std::shared_ptr<const wmf::Metafile> metafile;
+        bool metafile = false;  // drawn at each size exactly, not scaled by the blit
+        std::vector<View> views;  // none when dropped for the budget
         unsigned long lastUse = 0;
     };
-    Entry* decode(const std::string& path);
+    Entry* decode(const std::string& path, const FitFor& fitFor);
+    void keep(Entry& entry, const std::string& path, View view);
+    Fit fitFor(const Entry& entry, const Shown& shown) const;
     void trim(const std::string& keep);
-    void drawMetafile(Entry& entry, const std::string& path, PixelSize shownAt);
 
     std::size_t budget_;
     std::size_t used_ = 0;
+    std::size_t decodes_ = 0;
+    PixelSize area_{640, 480};
     unsigned long clock_ = 0;
     std::map<std::string, Entry> files_;
     std::map<std::tuple<std::string, int, int>, SurfacePtr> designs_;
     std::set<std::string> reported_;
     PainterLookup painters_;
     ShownLookup shown_;
-    MediaFiles media_{"picture", "a placeholder shows instead"};
+    MediaFiles media_{"picture", "a placeholder shows instead", kMaxPictureFileBytes};
 };
 
 }  // namespace frame::sdl

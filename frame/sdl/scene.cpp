@@ -108,8 +108,7 @@ void Scene::drawPicture(SDL_Surface* s, const Picture& p, const SDL_Rect& box, b
             break;
         }
         case Picture::From::File: {
-            const auto [w, h] = paintedSize(p, box, stretch);
-            SDL_Surface* decoded = pictures_.file(p.source, PixelSize{w, h});
+            SDL_Surface* decoded = pictures_.file(p.source, PictureStore::Shown{box, stretch, {s->w, s->h}});
             if (decoded)
                 blit(s, decoded, box, stretch);
             else

@@ -30,17 +30,18 @@ bool sensible(double w, double h, int maxSide) { return w >= 1 && h >= 1 && w <=
 }  // namespace
 
 std::optional<Record> Records::next() {
-    if (broken_ || at_ + 6 > bytes_.size()) return std::nullopt;
-    const std::uint64_t words = u32At(bytes_, at_);
-    const unsigned function = u16At(bytes_, at_ + 4);
+    if (broken_ || ended_) return std::nullopt;
+    // Running out of bytes before the end record is a file cut short.
+    const std::uint64_t words = at_ + 6 <= bytes_.size() ? u32At(bytes_, at_) : 0;
     if (words < 3 || words * 2 > bytes_.size() - at_) {
         broken_ = true;
         return std::nullopt;
     }
-    if (function == kEof) {
-        at_ = bytes_.size();
+    if (u16At(bytes_, at_ + 4) == kEof) {
+        ended_ = true;
         return std::nullopt;
     }
+    const unsigned function = u16At(bytes_, at_ + 4);
     Record record{function, bytes_.subspan(at_ + 6, static_cast<std::size_t>(words * 2 - 6))};
     at_ += static_cast<std::size_t>(words * 2);
     return record;
@@ -49,6 +50,12 @@ std::optional<Record> Records::next() {
 bool looksLikeMetafile(Bytes bytes) { return placeable(bytes) || standardHeader(bytes); }
 
 std::optional<Metafile> readMetafile(Bytes bytes, int maxSide) {
+    if (bytes.size() > kMaxMetafileBytes) return std::nullopt;
+    return readMetafile(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), maxSide);
+}
+
+std::optional<Metafile> readMetafile(std::vector<std::uint8_t> owned, int maxSide) {
+    const Bytes bytes(owned);
     if (bytes.size() > kMaxMetafileBytes) return std::nullopt;
     Metafile file;
     std::size_t header = 0;
@@ -99,7 +106,7 @@ std::optional<Metafile> readMetafile(Bytes bytes, int maxSide) {
         file.size = {std::max(1, static_cast<int>(std::lround(w * shrink))), std::max(1, static_cast<int>(std::lround(h * shrink)))};
     }
     if (!sensible(file.size.width, file.size.height, maxSide)) return std::nullopt;
-    file.bytes.assign(bytes.begin(), bytes.end());
+    file.bytes = std::move(owned);
     return file;
 }
 

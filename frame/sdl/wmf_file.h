@@ -86,9 +86,9 @@ struct Record {
     Bytes from(std::size_t word) const { return word * 2 <= params.size() ? params.subspan(word * 2) : Bytes{}; }
 };
 
-// Walks the records that follow the header, up to the end-of-file record or
-// the end of the bytes. A record whose length is too short or runs past the
-// end stops the walk and marks the file broken.
+// Walks the records that follow the header, up to the end-of-file record. A
+// record whose length is too short or runs past the end, or bytes ending
+// before the end record, stop the walk and mark the file broken.
 class Records {
 public:
     explicit Records(Bytes records) : bytes_(records) {}
@@ -99,6 +99,7 @@ private:
     Bytes bytes_;
     std::size_t at_ = 0;
     bool broken_ = false;
+    bool ended_ = false;
 };
 
 struct Metafile {
@@ -117,7 +118,8 @@ struct Metafile {
 bool looksLikeMetafile(Bytes bytes);
 // nullopt when the header is wrong, a record's length is broken, the file
 // is too big or has too many records, or its size is not 1 to `maxSide`
-// pixels each way.
+// pixels each way. The metafile keeps the bytes, moved in when they can be.
+std::optional<Metafile> readMetafile(std::vector<std::uint8_t> bytes, int maxSide);
 std::optional<Metafile> readMetafile(Bytes bytes, int maxSide);
 
 }  // namespace frame::sdl::wmf

@@ -14,10 +14,11 @@ namespace frame::sdl::wmf {
 namespace {
 
 // Pixel work allowed for one drawing: enough for the canvas to be covered
-// many times over, never more than a fraction of a second.
+// many times over, never more than a fraction of a second (32 Mi units are
+// about a tenth of a second).
 constexpr std::int64_t kWorkPerPixel = 64;
 constexpr std::int64_t kWorkFloor = std::int64_t{4} << 20;
-constexpr std::int64_t kWorkCeiling = std::int64_t{128} << 20;
+constexpr std::int64_t kWorkCeiling = std::int64_t{32} << 20;
 // Points of one polygon record, and saved states, beyond which a record is
 // passed over.
 constexpr std::size_t kMaxPoints = std::size_t{1} << 18;
@@ -101,13 +102,15 @@ bool usableExtent(double e) { return std::isfinite(e) && std::abs(e) >= 1e-4 && 
 
 class Player {
 public:
-    Player(const Metafile& file, art::Canvas& canvas)
+    // The picture's frame stretched over `size` pixels, of which the canvas
+    // holds the top-left part.
+    Player(const Metafile& file, PixelSize size, art::Canvas& canvas)
         : raster_(canvas, std::clamp(kWorkPerPixel * canvas.width() * canvas.height() + kWorkFloor, kWorkFloor, kWorkCeiling)),
           objects_(std::min<std::size_t>(file.objects, kMaxObjects)) {
         state_.map.origin = {file.frameLeft, file.frameTop};
         state_.map.extent = state_.map.frameExtent = {file.frameWidth, file.frameHeight};
-        state_.map.width = canvas.width();
-        state_.map.height = canvas.height();
+        state_.map.width = size.width;
+        state_.map.height = size.height;
         state_.clip = raster_.whole();
         for (std::size_t i = 0; i < objects_.size(); ++i) free_.push(i);
     }
@@ -505,9 +508,13 @@ void Player::blit(const Record& r) {
 }  // namespace
 
 art::Canvas drawMetafile(const Metafile& file, int width, int height) {
-    art::Canvas canvas(width, height);
-    if (width <= 0 || height <= 0) return canvas;
-    Player player(file, canvas);
+    return drawMetafile(file, Fit::whole({width, height}));
+}
+
+art::Canvas drawMetafile(const Metafile& file, const Fit& fit) {
+    art::Canvas canvas(std::min(fit.part.width, fit.size.width), std::min(fit.part.height, fit.size.height));
+    if (canvas.width() <= 0 || canvas.height() <= 0) return canvas;
+    Player player(file, fit.size, canvas);
     player.play(file.records());
     return canvas;
 }

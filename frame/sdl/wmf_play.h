@@ -8,11 +8,14 @@
 #pragma once
 
 #include "frame/art/canvas.h"
+#include "frame/sdl/picture_fit.h"
 #include "frame/sdl/wmf_file.h"
 
 namespace frame::sdl::wmf {
 
 // Pixels drawn where the picture is, transparent elsewhere.
 art::Canvas drawMetafile(const Metafile& file, int width, int height);
+// The part of the picture the fit keeps, drawn at the fit's size.
+art::Canvas drawMetafile(const Metafile& file, const Fit& fit);
 
 }  // namespace frame::sdl::wmf

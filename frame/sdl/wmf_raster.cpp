@@ -1,6 +1,7 @@
 #include "frame/sdl/wmf_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,11 @@ constexpr art::Argb kBlack = art::rgb(0, 0, 0);
 struct Span {
     std::int64_t first, last;
 };
+// Walking and sorting n things.
+std::int64_t sortWork(std::size_t n) {
+    return static_cast<std::int64_t>(n) * (1 + std::bit_width(n));
+}
+
 Span centresIn(double from, double to, int low, int high) {
     const double a = std::clamp(std::ceil(from - 0.5), static_cast<double>(low), static_cast<double>(high));
     const double b = std::clamp(std::ceil(to - 0.5), static_cast<double>(low), static_cast<double>(high));
@@ -131,6 +137,7 @@ void Raster::fill(const std::vector<Path>& paths, bool winding, const Paint& pai
     std::vector<Edge> edges;
     std::int64_t work = 0;
     for (const Path& path : paths) {
+        work += static_cast<std::int64_t>(path.size());
         for (std::size_t i = 0; i < path.size() && path.size() >= 3; ++i) {
             const PointF& a = path[i];
             const PointF& b = path[(i + 1) % path.size()];
@@ -144,7 +151,7 @@ void Raster::fill(const std::vector<Path>& paths, bool winding, const Paint& pai
             edges.push_back({top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y), down ? 1 : -1});
         }
     }
-    if (edges.empty() || !pay(work + static_cast<std::int64_t>(edges.size()))) return;
+    if (!pay(work) || edges.empty() || !pay(sortWork(edges.size()))) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; });
     double top = edges.front().yTop, bottom = edges.front().yBottom;
     for (const Edge& e : edges) bottom = std::max(bottom, e.yBottom);
@@ -156,6 +163,8 @@ void Raster::fill(const std::vector<Path>& paths, bool winding, const Paint& pai
     for (std::int64_t row = rows.first; row < rows.last; ++row) {
         const double centre = row + 0.5;
         while (next < edges.size() && edges[next].yTop <= centre) active.push_back(&edges[next++]);
+        // Each row walks, and sorts, every edge that crosses it.
+        if (!pay(1 + sortWork(active.size()))) return;
         std::erase_if(active, [centre](const Edge* e) { return e->yBottom <= centre; });
         crossings.clear();
         for (const Edge* e : active) crossings.push_back({e->xAtTop + (centre - e->yTop) * e->slope, e->direction});
@@ -179,9 +188,8 @@ void Raster::thinSegment(PointF a, PointF b, const Stroke& pen, double& walked) 
     const bool visible = clipSegment(a, b, clip_.left - 1.0, clip_.top - 1.0, clip_.right + 1.0, clip_.bottom + 1.0);
     const double before = walked + std::hypot(a.x - start.x, a.y - start.y);
     walked += length;
-    if (!visible) return;
-    const double steps = std::ceil(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
-    if (!pay(static_cast<std::int64_t>(steps) + 1)) return;
+    const double steps = visible ? std::ceil(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y))) : 0;
+    if (!pay(static_cast<std::int64_t>(steps) + 1) || !visible) return;
     double period = 0;
     for (double d : pen.dashes) period += d;
     const double stepLength = steps > 0 ? std::hypot(b.x - a.x, b.y - a.y) / steps : 0;
@@ -215,7 +223,7 @@ void Raster::stroke(const Path& path, bool closed, const Stroke& pen) {
     auto showing = [&](PointF p) {
         return p.x + half >= clip_.left && p.x - half <= clip_.right && p.y + half >= clip_.top && p.y - half <= clip_.bottom;
     };
-    for (std::size_t i = 0; i < segments && !spent(); ++i) {
+    for (std::size_t i = 0; i < segments && pay(1); ++i) {
         const PointF a = path[i], b = path[(i + 1) % path.size()];
         std::vector<Path> pieces;
         if (showing(a)) pieces.push_back(turnedOneWay(disc(a, half)));

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
 
 #include "frame/sdl/picture_decode.h"
+#include "frame/sdl/tests/picture_samples.h"
 #include "frame/sdl/tests/wmf_builder.h"
 
 namespace frame::sdl {
@@ -40,31 +39,8 @@ const Bytes kRle8Bmp = {
 // A w × h JPEG of one colour, given in the file's colour space: RGB, grey,
 // or CMYK stored inverted with Adobe's marker, as Adobe's programs write it.
 Bytes jpeg(int w, int h, J_COLOR_SPACE space = JCS_RGB, Bytes pixel = {200, 30, 30}) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = static_cast<int>(pixel.size());
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    Bytes row;
-    for (int x = 0; x < w; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes bytes(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
+    return testing::jpegOf(w, h, space, static_cast<int>(pixel.size()),
+                           [&pixel](int, int, std::uint8_t* samples) { std::copy(pixel.begin(), pixel.end(), samples); });
 }
 
 // Where the JPEG's frame header (FF C0, length, precision, height, width,
@@ -195,6 +171,69 @@ TEST(PictureDecode, ACutJpegNeverGivesMoreThanItsHeaderSays) {
             EXPECT_EQ(picture->size.width, 16);
             EXPECT_EQ(picture->size.height, 9);
         }
+    }
+}
+
+// A 3 × 2 BMP of 24 or 32 bits a pixel with the common header, stored
+// bottom-up or top-down; `alpha` is the fourth byte of each 32-bit pixel.
+Bytes plainBmp(int bits, bool topDown, std::uint8_t alpha, std::uint8_t firstAlpha) {
+    const int w = 3, h = 2, stride = (w * bits / 8 + 3) / 4 * 4;
+    Bytes b(54 + static_cast<std::size_t>(stride) * h, 0);
+    auto put32 = [&b](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(b.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, w);
+    put32(22, static_cast<std::uint32_t>(topDown ? -h : h));
+    b[26] = 1;
+    b[28] = static_cast<std::uint8_t>(bits);
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &b[54 + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(x) * (bits / 8)];
+            p[0] = static_cast<std::uint8_t>(40 * x);        // blue
+            p[1] = static_cast<std::uint8_t>(100 + 50 * row);  // green
+            p[2] = static_cast<std::uint8_t>(200 - 30 * x);  // red
+            if (bits == 32) p[3] = row == 0 && x == 0 ? firstAlpha : alpha;
+        }
+    return b;
+}
+
+// The plain BMPs read straight from their bytes (so that a large one is
+// never held twice) come out as SDL's loader reads them, and so do the
+// others, which that loader reads.
+TEST(PictureDecode, PlainBmpsReadAsSdlsLoaderReadsThem) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"24 bits, bottom-up", plainBmp(24, false, 0, 0)},
+        {"24 bits, top-down", plainBmp(24, true, 0, 0)},
+        {"32 bits, no alpha anywhere", plainBmp(32, false, 0, 0)},
+        {"32 bits, alpha in one pixel", plainBmp(32, false, 0, 0x80)},
+        {"32 bits, alpha everywhere", plainBmp(32, true, 0xFF, 0x40)},
+        {"run-length", kRle8Bmp},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto picture = decodePicture(k.bytes);
+        ASSERT_TRUE(picture && picture->surface);
+        SurfacePtr raw(SDL_LoadBMP_RW(SDL_RWFromConstMem(k.bytes.data(), static_cast<int>(k.bytes.size())), 1));
+        ASSERT_TRUE(raw);
+        SurfacePtr sdl(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
+        ASSERT_EQ(picture->surface->w, sdl->w);
+        ASSERT_EQ(picture->surface->h, sdl->h);
+        for (int y = 0; y < sdl->h; ++y)
+            for (int x = 0; x < sdl->w; ++x) {
+                const auto at = [x, y](const SDL_Surface* s) {
+                    return static_cast<const std::uint32_t*>(s->pixels)[static_cast<std::size_t>(y) * (s->pitch / 4) + x];
+                };
+                EXPECT_EQ(at(picture->surface.get()), at(sdl.get())) << x << ", " << y;
+            }
     }
 }
 

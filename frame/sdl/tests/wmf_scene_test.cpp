@@ -80,14 +80,20 @@ TEST_F(MetafilePictures, AreDrawnStretchedToTheirBoxOrAtTheirOwnSize) {
 
 TEST_F(MetafilePictures, AreDrawnOncePerSizeShown) {
     ASSERT_TRUE(pictures.load(path));
-    SDL_Surface* wide = pictures.file(path, PixelSize{80, 40});
+    const PictureStore::Shown stretched{{10, 10, 80, 40}, true, {640, 480}};
+    SDL_Surface* wide = pictures.file(path, stretched);
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->w, 80);
     EXPECT_EQ(wide->h, 40);
-    EXPECT_EQ(pictures.file(path, PixelSize{80, 40}), wide);
+    EXPECT_EQ(pictures.file(path, stretched), wide);
     SDL_Surface* own = pictures.file(path);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->w, 48);
+    // At its own size the part a window shows is drawn: here all of it.
+    const std::size_t drawn = pictures.decodes();
+    EXPECT_EQ(pictures.file(path, PictureStore::Shown{{0, 0, 48, 48}, false, {640, 480}}), own);
+    EXPECT_EQ(pictures.file(path, stretched), wide);
+    EXPECT_EQ(pictures.decodes(), drawn);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "frame/sdl/tests/wmf_builder.h"
@@ -211,11 +214,18 @@ TEST(Metafile, RefusesBrokenFiles) {
     badVersion[22 + 4] = 0x07;
     std::vector<std::uint8_t> cut = square().bytes();
     cut.resize(30);
+    std::vector<std::uint8_t> noEnd = square().rectangle(0, 0, 10, 10).bytes();
+    noEnd.resize(noEnd.size() - 6);  // the end record
+    std::vector<std::uint8_t> cutRecordHeader = noEnd;
+    cutRecordHeader.resize(noEnd.size() - 12);
     const Case cases[] = {
         {"a record running past the end", square().raw({200, 0, kPolygon, 1, 0, 0}).bytes()},
         {"a record shorter than its own header", square().raw({2, 0, kPolygon}).bytes()},
         {"a length of more than 2^31 words", square().raw({0, 0x8000, kPolygon}).bytes()},
         {"the header cut short", cut},
+        {"no end record after a whole record", noEnd},
+        {"cut inside a record's header", cutRecordHeader},
+        {"no records and no end", [] { auto b = square().bytes(); b.resize(b.size() - 6); return b; }()},
         {"an unknown header version", badVersion},
         {"a frame of no width", Builder().placeable(10, 0, 10, 100, 96).bytes()},
         {"a frame turned inside out", Builder().placeable(100, 0, 0, 100, 96).bytes()},
@@ -277,6 +287,56 @@ TEST(Metafile, BoundsTheWorkOfHugeOrManyShapes) {
     file.pen(kSolid, 30000, kGreenRef).select(2).polyline({{-32768, 0}, {32767, 1}, {0, 32767}});
     const art::Canvas c = draw(file, 512, 512);
     EXPECT_EQ(c.at(256, 256), kRed);
+}
+
+// The largest drawings the reader takes: 245 polygons of 32,000 points
+// each (31 MB), on a placeable frame of 4000 × 4000 pixels, drawn whole at
+// its size, at a window's size, and the part a window shows of it.
+TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
+    Builder file = filled(kRedRef).fillMode(true);
+    file.placeable(0, 0, 4000, 4000, 96);
+    for (int k = 0; k < 245; ++k) {
+        const double cx = 200 + (k % 16) * 240, cy = 200 + (k / 16) * 240;
+        testing::Words points{32000};
+        for (int i = 0; i < 32000; ++i) {
+            const double a = 2 * std::numbers::pi * i / 32000, r = 180 + 150 * std::sin(a * 37 + k);
+            points.push_back(testing::word(static_cast<int>(cx + r * std::cos(a))));
+            points.push_back(testing::word(static_cast<int>(cy + r * std::sin(a))));
+        }
+        file.record(kPolygon, points);
+    }
+    const auto bytes = file.bytes();
+    ASSERT_LE(bytes.size(), kMaxMetafileBytes);
+    const auto metafile = readMetafile(bytes, 4096);
+    ASSERT_TRUE(metafile);
+    EXPECT_EQ(metafile->size.width, 4000);
+    // Times mean something only in an optimised build without sanitizers.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    constexpr bool kTimed = false;
+#else
+    constexpr bool kTimed = true;
+#endif
+    struct Case {
+        const char* what;
+        Fit fit;
+        Probe probe;  // inside the first polygon
+    };
+    const Case cases[] = {
+        {"whole, at its size", Fit::whole({4000, 4000}), {200, 200, kRed}},
+        {"whole, at a window's size", Fit::whole({640, 480}), {32, 24, kRed}},
+        {"the part a window shows", {{4000, 4000}, {640, 480}}, {200, 200, kRed}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto start = std::chrono::steady_clock::now();
+        const art::Canvas c = drawMetafile(*metafile, k.fit);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(c.width(), k.fit.part.width);
+        if (kTimed) {
+            EXPECT_LT(seconds, 0.5);
+        }
+        expectPixels(c, {k.probe});
+    }
 }
 
 TEST(Dib, ReadsUncompressedBitmaps) {

@@ -134,3 +134,47 @@ e2e_case_no_display() {
         ((elapsed < 1000)) || fail "$command took ${elapsed} ms"
     done
 }
+
+# Large pictures, as phones take them: a 4000 x 4000 JPEG, 24-bit BMP and
+# metafile (31 MB, 245 polygons of 32,000 points) in turn at the picture
+# paths of Sondavi and Lumarek, whose animations cycle through them. After a
+# click and the first cycles, 5 s without input use little processor time
+# and read no file again (a picture decoded again reads its file again); the
+# program never uses 100 MB and ends on SIGTERM within 0.5 s.
+e2e_case_large_media() {
+    local big=$work/large kinds=(jpg bmp wmf) i=0 path
+    mkdir -p "$big"
+    convert -size 4000x4000 gradient:navy-orange -quality 85 "$big/big.jpg"
+    convert "$big/big.jpg" -type TrueColor BMP3:"$big/big.bmp"
+    python3 bench/large_metafile.py "$big/big.wmf"
+    for path in SKEUDENN/Skeu12/SKEU{1..5}.BMP SKEUDENN/Skeu12/SKEU{9..20}.BMP SKEUDENN/Skeu12/SKEU{22..33}.BMP \
+        SKEUDENN/Skeu12/SKEU{35..41}.BMP SKEUDENN/SKEU14/Skeu{1..6}.Bmp; do
+        mkdir -p "$(dirname "$E2E_SUITE/$path")"
+        ln -f "$big/big.${kinds[i % 3]}" "$E2E_SUITE/$path"
+        i=$((i + 1))
+    done
+    large_run program/Sondavi 84 80
+    large_run program/Lumarek 272 20
+}
+
+# large_run <program> <click x y>
+large_run() {
+    local exe=$1 hz ticks read peak
+    hz=$(getconf CLK_TCK)
+    e2e_start_program "$exe"
+    e2e_click "$2" "$3"
+    sleep 3
+    ticks=$(awk '{print $14 + $15}' "/proc/$E2E_PID/stat")
+    read=$(awk '/^rchar/ {print $2}' "/proc/$E2E_PID/io")
+    sleep 5
+    ticks=$(($(awk '{print $14 + $15}' "/proc/$E2E_PID/stat") - ticks))
+    read=$(($(awk '/^rchar/ {print $2}' "/proc/$E2E_PID/io") - read))
+    # At most 5 % of 5 s (it was over half when frames were decoded again).
+    ((ticks * 100 <= 5 * 5 * hz)) || fail "$exe: $ticks ticks of processor time in 5 s without input"
+    ((read < 1024 * 1024)) || fail "$exe: read $read bytes in 5 s without input"
+    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$E2E_PID/status")
+    ((peak < 100 * 1024)) || fail "$exe: used $((peak / 1024)) MB"
+    kill -TERM "$E2E_PID"
+    for _ in $(seq 5); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 "$E2E_PID" 2>/dev/null || fail "$exe: still running 0.5 s after SIGTERM"
+}
