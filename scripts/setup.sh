@@ -9,7 +9,8 @@ source scripts/packages.sh
 
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
           libsdl2-dev libsdl2-ttf-dev libjpeg-dev libfontconfig-dev libx11-dev
-          fonts-dejavu-core fonts-liberation xvfb xdotool x11-utils imagemagick openbox metacity)
+          fonts-dejavu-core fonts-liberation xvfb xdotool x11-utils imagemagick openbox metacity
+          python3)
 install_missing "${packages[@]}"
 
 build_dir=${1:-build}
