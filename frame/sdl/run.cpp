@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -88,10 +90,45 @@ bool openDisplay(std::string& why) {
 }
 
 
+// The end of a program started here, heard on a thread of its own, wakes
+// the loop as an event of its own type; only while the loop runs, for SDL's
+// queue is gone after it.
+class ChildEnds {
+public:
+    ChildEnds() : state_(std::make_shared<State>()) {}
+    ~ChildEnds() {
+        const std::lock_guard lock(state_->mutex);
+        state_->open = false;
+    }
+    ChildEnds(const ChildEnds&) = delete;
+    ChildEnds& operator=(const ChildEnds&) = delete;
+
+    SystemPlatform::EndListener listener() const {
+        return [state = state_](long) {
+            const std::lock_guard lock(state->mutex);
+            if (!state->open) return;
+            SDL_Event event{};
+            event.type = state->type;
+            SDL_PushEvent(&event);
+        };
+    }
+    bool heard(const SDL_Event& event) const { return event.type == state_->type; }
+
+private:
+    struct State {
+        std::mutex mutex;
+        bool open = true;
+        Uint32 type = SDL_RegisterEvents(1);
+    };
+    std::shared_ptr<State> state_;
+};
+
 // Shows the window (in front, when this program was started by another) and
-// lets the programs that this one starts come up in front of it in turn.
-void showWindow(Screen& screen, SdlPlatform& platform, const StartupHandOver& startup) {
+// lets the programs that this one starts come up in front of it in turn, and
+// give the focus back to it when they end.
+void showWindow(Screen& screen, SdlPlatform& platform, const StartupHandOver& startup, const ChildEnds& childEnds) {
     platform.setUserTimeSource([&screen] { return screen.lastUserTime(); });
+    platform.setEndListener(childEnds.listener());
     screen.show(startup);
 }
 
@@ -127,7 +164,8 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
         return 1;
     }
     screen.applyDisplayRequest();
-    showWindow(screen, platform, startup);
+    const ChildEnds childEnds;
+    showWindow(screen, platform, startup, childEnds);
     speaker.release();
 
     while (!form.ended()) {
@@ -139,6 +177,10 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
         if (got) {
             do {
                 if (event.type == SDL_QUIT) return 0;
+                if (childEnds.heard(event)) {
+                    takeFocusBack(screen.window());
+                    continue;
+                }
                 form.advanceTo(clock.now(), true);
                 screen.handle(event);
             } while (!form.ended() && SDL_PollEvent(&event));
