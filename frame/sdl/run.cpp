@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/fonts.h"
@@ -50,6 +52,17 @@ bool waitForEvent(Form& form, Screen& screen, const Speaker& speaker, const Cloc
     const Uint64 now = SDL_GetTicks64();
     const int timeout = *wake > now ? static_cast<int>(std::min<Uint64>(*wake - now, 1u << 30)) : 0;
     return SDL_WaitEventTimeout(&event, timeout) == 1;
+}
+
+// SDL wakes its waiting loop with a message sent to the window over a
+// connection of its own. One still on its way when the window closes (the
+// quit click itself sends one) comes back as BadWindow when SDL shuts that
+// connection, and Xlib's default handler would then end a program that quit
+// cleanly with status 1.
+XErrorHandler xlibHandler = nullptr;
+int ignoreLateWakeups(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return xlibHandler(display, error);
 }
 
 // Opens the fonts and paints the design pictures of the first screen, which
@@ -201,6 +214,7 @@ int run(const ProgramFactory& make) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    xlibHandler = XSetErrorHandler(ignoreLateWakeups);
     if (SDL_Init(0) != 0) {
         std::cerr << "SDL could not start: " << SDL_GetError() << '\n';
         return 1;
