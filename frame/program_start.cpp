@@ -2,12 +2,16 @@
 
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "frame/media_path.h"
 #include "frame/startup_id.h"
@@ -112,26 +116,30 @@ std::vector<std::string> childEnvironment(const char* const* parent, const std::
 }
 
 std::optional<long> spawnProgram(const std::filesystem::path& file, const std::vector<std::string>& environment) {
-    // Children are never waited for: let the system reap them, but give each
-    // child the default disposition back.
-    std::signal(SIGCHLD, SIG_IGN);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGCHLD);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // Each child is reaped by the wait for its end (awaitEnd), so that its id
+    // stays its own until then: an "ignore" inherited from our own starter
+    // would have the system reap it at once. The child inherits the default.
+    std::signal(SIGCHLD, SIG_DFL);
     std::string path = file.string();
     char* argv[] = {path.data(), nullptr};
     std::vector<char*> envp;
     for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
     envp.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, envp.data());
-    posix_spawnattr_destroy(&attributes);
-    if (rc != 0) return std::nullopt;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return std::nullopt;
     return static_cast<long>(pid);
+}
+
+void awaitEnd(long pid, std::function<void(long)> ended) {
+    try {
+        std::thread([pid, ended = std::move(ended)] {
+            while (::waitpid(static_cast<pid_t>(pid), nullptr, 0) < 0 && errno == EINTR) {
+            }
+            if (ended) ended(pid);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the child stays a zombie until we end, unheard.
+    }
 }
 
 std::filesystem::path ownExecutable() {

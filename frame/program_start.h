@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,14 @@ std::optional<std::filesystem::path> locateProgram(std::string_view name, const 
 std::vector<std::string> childEnvironment(const char* const* parent, const std::string& startupId);
 
 // Starts the file as a new process in the current directory, with no
-// arguments and the given environment; children are reaped by the system.
-// The process id, or nullopt.
+// arguments and the given environment. The process id, or nullopt.
 std::optional<long> spawnProgram(const std::filesystem::path& file, const std::vector<std::string>& environment);
+
+// Waits for a started process to end on a thread of its own, reaps it, and
+// then calls `ended` with its id on that thread. The thread outlives nothing
+// but its own copy of `ended`: what that refers to must stay valid, or be
+// shared with it.
+void awaitEnd(long pid, std::function<void(long)> ended);
 
 // The running executable (empty when it cannot be told) and its folder.
 std::filesystem::path ownExecutable();

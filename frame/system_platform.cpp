@@ -18,7 +18,9 @@ std::optional<long> SystemPlatform::startProgram(const std::string& name) {
     const auto cwd = std::filesystem::current_path(ec);
     auto file = locateProgram(name, ownDirectory(), cwd, systemDrives());
     if (!file) return std::nullopt;
-    return spawnProgram(*file, childEnvironment(environ, startupIdFor(*file)));
+    const auto pid = spawnProgram(*file, childEnvironment(environ, startupIdFor(*file)));
+    if (pid) awaitEnd(*pid, ended_);
+    return pid;
 }
 
 std::string SystemPlatform::startupIdFor(const std::filesystem::path& program) {

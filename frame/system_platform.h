@@ -20,6 +20,11 @@ public:
     // window claims the focus on a desktop that guards it.
     void setUserTimeSource(UserTimeSource source) { userTime_ = std::move(source); }
 
+    // Told, on a thread of its own, the id of each program started here once
+    // it has ended; each started program is reaped whether or not one listens.
+    using EndListener = std::function<void(long pid)>;
+    void setEndListener(EndListener listener) { ended_ = std::move(listener); }
+
     std::optional<long> startProgram(const std::string& name) override;
     std::vector<std::string> drives() override;
     double secondsSinceMidnight() override;
@@ -28,6 +33,7 @@ private:
     std::string startupIdFor(const std::filesystem::path& program);
 
     UserTimeSource userTime_;
+    EndListener ended_;
     unsigned startsMade_ = 0;
 };
 

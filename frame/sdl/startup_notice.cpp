@@ -34,15 +34,34 @@ void setCardinal(const X11Window& x, const char* property, std::uint32_t value) 
                     reinterpret_cast<const unsigned char*>(&data), 1);
 }
 
-void claimFocus(const X11Window& x, std::uint32_t clickTime) {
+void claimFocus(const X11Window& x, std::uint32_t userTime) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = x.window;
     event.xclient.message_type = atom(x, "_NET_ACTIVE_WINDOW");
     event.xclient.format = 32;
     event.xclient.data.l[0] = 1;  // asked by the application
-    event.xclient.data.l[1] = clickTime;
+    event.xclient.data.l[1] = userTime;
     XSendEvent(x.display, x.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+// The display's clock now: the time stamp of an empty change to a property
+// of our own on the window, whose changes SDL already listens to.
+Time displayTimeNow(const X11Window& x) {
+    struct Probe {
+        Window window;
+        Atom property;
+    } probe{x.window, atom(x, "_TALVOREN_TIME_PROBE")};
+    XChangeProperty(x.display, x.window, probe.property, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent event;
+    XIfEvent(
+        x.display, &event,
+        [](Display*, XEvent* e, XPointer arg) -> Bool {
+            const auto* p = reinterpret_cast<const Probe*>(arg);
+            return e->type == PropertyNotify && e->xproperty.window == p->window && e->xproperty.atom == p->property;
+        },
+        reinterpret_cast<XPointer>(&probe));
+    return event.xproperty.time;
 }
 
 void sendStartupMessage(const X11Window& x, const std::string& message) {
@@ -82,13 +101,22 @@ void StartupHandOver::beforeShow(SDL_Window* window) const {
 }
 
 void StartupHandOver::afterShow(SDL_Window* window) const {
-    if (id_.empty()) return;
     const auto x = x11Of(window);
     if (!x) return;
-    // Some window managers never give the focus on their own to a window
-    // without a task-bar button: ask for it, with the click's time.
-    if (const auto time = startupTime(id_)) claimFocus(*x, *time);
-    sendStartupMessage(*x, startupRemoveMessage(id_));
+    // A window without a task-bar button never gets the focus on its own
+    // from some window managers (openbox), whether a click in another
+    // program or a shell started it: ask for it, with the click's time when
+    // there is one.
+    const auto clickTime = startupTime(id_);
+    claimFocus(*x, clickTime ? *clickTime : displayTimeNow(*x));
+    if (!id_.empty()) sendStartupMessage(*x, startupRemoveMessage(id_));
+    XFlush(x->display);
+}
+
+void takeFocusBack(SDL_Window* window) {
+    const auto x = x11Of(window);
+    if (!x) return;
+    claimFocus(*x, displayTimeNow(*x));
     XFlush(x->display);
 }
 

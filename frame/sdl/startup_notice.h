@@ -3,8 +3,9 @@
 // shown, the window claims the focus with the time of the click that started
 // it and tells the desktop that the start is complete. Window managers that
 // guard the focus (openbox, metacity) then bring it up in front of its
-// starter. Without an id, or on another video driver, the window manager
-// decides alone.
+// starter. Without an id the window claims the focus as of the moment it is
+// shown, as a window started from a shell; on another video driver the
+// window manager decides alone.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,12 @@ private:
 
     std::string id_;
 };
+
+// Claims the focus for the window as of now: the program it started has
+// ended, and a window manager that never gives the focus on its own to a
+// window without a task-bar button (openbox) would hand it to another
+// program's window hidden behind ours, or leave it nowhere.
+void takeFocusBack(SDL_Window* window);
 
 // The display's clock at the last click or key press on the window, as SDL
 // records it there for the window manager; nothing before the first one.

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -113,6 +118,52 @@ TEST(ProgramStart, TheStartedProgramIsHandedTheTimeOfTheClick) {
         EXPECT_NE(id.find("-Halvarin-1_TIME"), std::string::npos) << id;
     }
     ::unsetenv("DESKTOP_STARTUP_ID");
+}
+
+// The ends a starter hears, in the order they came.
+class EndLog {
+public:
+    SystemPlatform::EndListener listener() {
+        return [this](long pid) {
+            const std::lock_guard lock(mutex_);
+            ended_.push_back(pid);
+            changed_.notify_all();
+        };
+    }
+    // The ends heard once `count` have come, or after five seconds.
+    std::vector<long> await(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(5), [&] { return ended_.size() >= count; });
+        return ended_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<long> ended_;
+};
+
+bool reaped(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+// The starter hears each program it started end, on its own and with its
+// id, while another still runs, and the ended one is gone, not a zombie.
+TEST(ProgramStart, TheStarterHearsEachStartedProgramEnd) {
+    TempDir dir;
+    dir.enter();
+    dir.write("Quick", "#!/bin/sh\nexit 3\n", true);
+    // Ends once told to, or on its own after some seconds.
+    dir.write("Slow", "#!/bin/sh\nfor i in $(seq 300); do [ -e go ] && exit; sleep 0.02; done\n", true);
+    EndLog log;
+    StartingPlatform platform;
+    platform.setEndListener(log.listener());
+    const auto slow = platform.startProgram("Slow");
+    const auto quick = platform.startProgram("Quick.exe");
+    ASSERT_TRUE(slow && quick);
+    EXPECT_EQ(log.await(1), std::vector<long>{*quick});
+    EXPECT_TRUE(reaped(*quick));
+    dir.write("go", "");
+    EXPECT_EQ(log.await(2), (std::vector<long>{*quick, *slow}));
+    EXPECT_TRUE(reaped(*slow));
 }
 
 TEST(DriveList, RootThenRemovableMediaInSortedOrder) {

@@ -109,6 +109,71 @@ start_chain_in_front() {
 e2e_case_start_chain_in_front_under_openbox() { start_chain_in_front openbox; }
 e2e_case_start_chain_in_front_under_metacity() { start_chain_in_front metacity; }
 
+# A plain X client with a task-bar button, a terminal's stand-in, holding
+# the focus as a window manager gives it to a new normal window; its process
+# id in $plain.
+plain_client() {
+    xmessage -name shell "a shell" &
+    plain=$!
+    E2E_PIDS+=("$plain")
+    E2E_WINDOW=$(xdotool search --sync --onlyvisible --classname shell | head -n1)
+    e2e_expect_in_front
+}
+
+# After a game's quit control the menu is back in front with the focus, game
+# after game, though a plain client waits behind: a window manager that
+# never gives the focus on its own to a window without a task-bar button
+# (openbox) hands it to that client, or to nothing, unless the menu asks for
+# it back. The menu's page, the game's label, the game, its quit control.
+back_in_front_after_the_quit() {
+    local menu page label game quit pid plain
+    e2e_window_manager "$1"
+    plain_client
+    e2e_start_program program/Halvarin
+    menu=$E2E_WINDOW
+    while read -r -u 3 page label game quit; do
+        echo "  $game"
+        e2e_click ${page/,/ }
+        e2e_click ${label/,/ }
+        e2e_expect_started "program/$game"
+        e2e_expect_in_front
+        pid=$(started_pid "program/$game")
+        e2e_click ${quit/,/ }
+        for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        ! kill -0 "$pid" 2>/dev/null || fail "$game still runs after its quit control"
+        E2E_WINDOW=$menu
+        e2e_expect_in_front
+    done 3<<'GAMES'
+240,64 60,248  Pindaro  584,452
+240,64 60,296  Trevanok 590,436
+240,64 100,200 Nuvarel  596,452
+240,64 80,320  Virnadel 580,459
+360,64 100,272 Udravik  590,464
+468,64 100,104 Zoravek  596,460
+GAMES
+}
+
+e2e_case_back_in_front_after_the_quit_under_openbox() { back_in_front_after_the_quit openbox; }
+e2e_case_back_in_front_after_the_quit_under_metacity() { back_in_front_after_the_quit metacity; }
+
+# Started from a shell, without a startup id, a program comes up in front
+# with the focus over the plain client that held it, as a normal window does.
+started_from_a_shell() {
+    local exe plain
+    e2e_window_manager "$1"
+    for exe in Talvoren program/Drovilas Peskadil program/Pelgrano; do
+        echo "  $exe"
+        plain_client
+        e2e_start_program "$exe"
+        e2e_expect_in_front
+        kill "$E2E_PID" "$plain"
+        wait "$E2E_PID" "$plain" 2>/dev/null || true
+    done
+}
+
+e2e_case_started_from_a_shell_under_openbox() { started_from_a_shell openbox; }
+e2e_case_started_from_a_shell_under_metacity() { started_from_a_shell metacity; }
+
 # A maximised program started from the menu (the read-me) comes up in front too.
 e2e_case_read_me_in_front_under_openbox() {
     e2e_window_manager openbox
