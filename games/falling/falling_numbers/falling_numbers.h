@@ -29,8 +29,9 @@ struct Edition {
     // again by `Timer8`. Without it the pictures fall with their numbers,
     // always shown.
     bool spaceScene = false;
-    std::vector<const char*> startPictures;  // `skeud` numbers loaded at start-up
-    std::vector<const char*> startMessages;  // `msg` numbers set at start-up
+    std::vector<const char*> openingPictures;  // `skeud` numbers loaded before the start-up sound
+    std::vector<const char*> startPictures;    // `skeud` numbers loaded later in the start-up
+    std::vector<const char*> startMessages;    // `msg` numbers set at start-up
     std::vector<Decor> decor;
 };
 
