@@ -63,6 +63,8 @@ std::vector<frame::Control> stateAndTimers(bool spaceScene);
 // The pictures both windows store, "explosion" (71 × 80) and "atom" (60 × 65),
 // then the suite's shared ones.
 frame::art::Painter fallingNumbersPicture(std::string_view name);
+// A star of `points` spikes between two radii, as a polygon.
+std::vector<frame::art::PointF> star(double cx, double cy, double inner, double outer, int points, double turn);
 
 class FallingNumbers : public frame::Program {
 public:

@@ -1,0 +1,262 @@
+// Texts that programs colour over the pictures we paint for their windows:
+// on the screens a pupil sees, each reads at 3:1 at least against the
+// painted pixels behind its letters, and where a screen leaves a caption its
+// own room, nothing we paint reaches into it. The window is drawn as the back
+// end draws it, with its fonts; the media tree is absent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/sdl/colours.h"
+#include "frame/sdl/scene.h"
+#include "frame/sdl/surface.h"
+#include "frame/testing/driver.h"
+#include "games/course/pindaro/tests/pindaro_fixture.h"
+#include "games/falling/falling_numbers/tests/falling_fixture.h"
+#include "games/falling/pelgrano/pelgrano.h"
+#include "games/yesno/trevanok/tests/trevanok_fixture.h"
+
+namespace {
+
+using frame::Control;
+using frame::art::Argb;
+using frame::testing::Driver;
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+double luminance(Argb c) {
+    auto linear = [](unsigned channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((c >> 16) & 255) + 0.7152 * linear((c >> 8) & 255) + 0.0722 * linear(c & 255);
+}
+
+double contrast(Argb a, Argb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a caption reads: over how many pixels of its letters (and the ring
+// one pixel around them) our paintings lie, and the contrast there that all
+// but the worst twentieth of them reach.
+struct Reading {
+    int painted = 0;
+    int letters = 0;
+    double contrast = 0;
+};
+
+// A program's window drawn by the back end's scene, pixel by pixel.
+class Drawn {
+public:
+    explicit Drawn(frame::Program& program)
+        : program_(program), scene_(program.form(), pictures_, fonts_),
+          width_(program.form().window().width / 15), height_(program.form().window().height / 15) {
+        pictures_.setPainters([&program](std::string_view name) { return program.painter(name); });
+    }
+
+    Reading reading(Control& label) {
+        const std::vector<bool> letters = around(lettersOf(label));
+        const auto behind = withHidden({&label}, false);
+        const auto bare = withHidden({&label}, true);
+        const Argb ink = frame::sdl::colourOf(label.foreColor);
+        Reading r;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (!letters[i]) continue;
+            ++r.letters;
+            if (behind[i] == bare[i]) continue;  // not one of our paintings
+            ratios.push_back(contrast(ink, behind[i]));
+        }
+        r.painted = static_cast<int>(ratios.size());
+        if (!ratios.empty()) {
+            std::sort(ratios.begin(), ratios.end());
+            r.contrast = ratios[ratios.size() / 20];
+        }
+        return r;
+    }
+
+    // Pixels of the caption's box where one of our paintings shows.
+    int paintedInBox(Control& label) {
+        const auto behind = withHidden({&label}, false);
+        const auto bare = withHidden({&label}, true);
+        const int left = label.left / 15, top = label.top / 15;
+        int touched = 0;
+        for (int y = std::max(0, top); y < std::min(height_, top + label.height / 15); ++y)
+            for (int x = std::max(0, left); x < std::min(width_, left + label.width / 15); ++x)
+                touched += behind[index(x, y)] != bare[index(x, y)];
+        return touched;
+    }
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    std::vector<Argb> draw() {
+        auto target = frame::sdl::makeSurface(width_, height_);
+        scene_.draw(target.get(), {0, 0, width_, height_}, {0, 0});
+        std::vector<Argb> out(static_cast<std::size_t>(width_) * height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                out[index(x, y)] = static_cast<const Argb*>(target->pixels)[y * target->pitch / 4 + x] | 0xFF000000u;
+        return out;
+    }
+
+    // The window drawn with `hidden` hidden and, when `bare`, without any of
+    // the pictures stored with the design.
+    std::vector<Argb> withHidden(std::vector<Control*> hidden, bool bare) {
+        auto& form = program_.form();
+        const frame::Picture windowPicture = form.window().picture;
+        if (bare) {
+            for (auto& c : form.controls())
+                if (c.visible && c.picture.from == frame::Picture::From::Design) hidden.push_back(&c);
+            form.window().picture = {};
+        }
+        for (Control* c : hidden) c->visible = false;
+        auto out = draw();
+        for (Control* c : hidden) c->visible = true;
+        form.window().picture = windowPicture;
+        return out;
+    }
+
+    // Where the caption's letters cover at least half a pixel: the pixels
+    // that change most between black and white letters.
+    std::vector<bool> lettersOf(Control& label) {
+        const auto ink = label.foreColor;
+        label.foreColor = 0x000000;
+        const auto black = draw();
+        label.foreColor = 0xFFFFFF;
+        const auto white = draw();
+        label.foreColor = ink;
+        std::vector<bool> mask(black.size());
+        for (std::size_t i = 0; i < mask.size(); ++i) {
+            int change = 0;
+            for (int shift : {0, 8, 16}) change += static_cast<int>((white[i] >> shift) & 255) - static_cast<int>((black[i] >> shift) & 255);
+            mask[i] = change >= 3 * 128;
+        }
+        return mask;
+    }
+
+    std::vector<bool> around(const std::vector<bool>& mask) const {
+        std::vector<bool> grown(mask.size());
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                if (!mask[index(x, y)]) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (x + dx >= 0 && y + dy >= 0 && x + dx < width_ && y + dy < height_) grown[index(x + dx, y + dy)] = true;
+            }
+        return grown;
+    }
+
+    frame::Program& program_;
+    frame::sdl::PictureStore pictures_;
+    frame::sdl::FontBook fonts_;
+    frame::sdl::Scene scene_;
+    int width_;
+    int height_;
+};
+
+// The captions shown in a transparent label: the ones our paintings can lie behind.
+std::vector<Control*> shownCaptions(frame::Form& form) {
+    std::vector<Control*> shown;
+    for (auto& c : form.controls())
+        if (c.kind() == frame::Kind::Label && c.visible && !c.caption.empty() && c.backStyle == 0 && form.shown(c))
+            shown.push_back(&c);
+    return shown;
+}
+
+constexpr double kLeastContrast = 3.0;
+
+// Every caption of the screen that lies over our paintings reads.
+void expectEveryCaptionReads(Driver& d) {
+    Drawn drawn(d.program());
+    for (Control* label : shownCaptions(d.form())) {
+        const Reading r = drawn.reading(*label);
+        // A few pixels of the ring touching a painting's edge do not count.
+        if (r.letters == 0 || r.painted * 10 < r.letters) continue;
+        EXPECT_GE(r.contrast, kLeastContrast) << label->name() << " \"" << label->caption << "\" over " << r.painted
+                                              << " of " << r.letters << " pixels";
+    }
+}
+
+using Check = std::function<void(Driver&)>;
+
+// A screen of a program: `run` plays up to it on a fresh window and hands
+// that window to the check.
+struct Screen {
+    const char* name;
+    std::function<void(const Check&)> run;
+    // Captions that our paintings must leave alone.
+    std::vector<const char*> clear;
+};
+
+namespace pindaro = games::pindaro::testing;
+namespace trevanok = games::trevanok::testing;
+
+template <class P>
+std::function<void(const Check&)> playing(std::function<void(Driver&)> moves) {
+    return [moves](const Check& check) {
+        Driver d = Driver::of<P>();
+        moves(d);
+        check(d);
+    };
+}
+
+std::function<void(const Check&)> trevanokPlaying(std::function<void(trevanok::Game&)> moves) {
+    return [moves](const Check& check) {
+        trevanok::Game game;
+        moves(game);
+        check(game.d);
+    };
+}
+
+std::function<void(const Check&)> pindaroBreakdown(std::vector<int> route, const char* square) {
+    return playing<games::Pindaro>([route, square](Driver& d) {
+        for (std::size_t i = 0; i + 1 < route.size(); ++i) pindaro::drive(d, {route[i]});
+        pindaro::throwDie(d, route.back());
+        d.click(square);
+    });
+}
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = {
+        {"Trevanok, a question", trevanokPlaying([](trevanok::Game& g) { g.start(); }), {}},
+        {"Trevanok, the win", trevanokPlaying([](trevanok::Game& g) {
+             g.start();
+             g.tries(5, true);
+         }),
+         {}},
+        {"Trevanok, the loss", trevanokPlaying([](trevanok::Game& g) {
+             g.start();
+             g.tries(20, false);
+         }),
+         {}},
+        {"Pelgrano, the win", playing<games::Pelgrano>([](Driver& d) { games::falling::testing::winAtOnce(d); }), {}},
+        {"Pindaro, the tyre", pindaroBreakdown({4, 3}, "Label15"), {"Label61", "Label64"}},
+        {"Pindaro, the spark plug", pindaroBreakdown({4, 4, 4, 2}, "Label41"), {"Label61", "Label62"}},
+        {"Pindaro, the battery", pindaroBreakdown({4, 4, 4, 1, 4, 4, 4}, "Label16"), {"Label61", "Label63"}},
+        {"Pindaro, the win", playing<games::Pindaro>([](Driver& d) {
+             pindaro::drive(d, pindaro::kTo24);
+             pindaro::drive(d, {2});
+         }),
+         {}},
+    };
+    return all;
+}
+
+TEST(TextContrast, CaptionsReadOverOurPaintingsOnTheScreensOfPlay) {
+    for (const Screen& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        screen.run([&screen](Driver& d) {
+            expectEveryCaptionReads(d);
+            Drawn drawn(d.program());
+            for (const char* caption : screen.clear) EXPECT_EQ(drawn.paintedInBox(d[caption]), 0) << caption;
+        });
+    }
+}
+
+}  // namespace
