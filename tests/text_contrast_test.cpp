@@ -19,6 +19,8 @@
 #include "games/falling/falling_numbers/tests/falling_fixture.h"
 #include "games/falling/pelgrano/pelgrano.h"
 #include "games/yesno/trevanok/tests/trevanok_fixture.h"
+#include "launcher/halvarin/halvarin.h"
+#include "suite_programs.h"
 
 namespace {
 
@@ -235,6 +237,10 @@ const std::vector<Screen>& screens() {
              g.tries(20, false);
          }),
          {}},
+        {"Halvarin, page 2", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig14"); }), {}},
+        {"Halvarin, page 3", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig15"); }), {}},
+        {"Halvarin, the older editions", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig1"); }), {}},
+        {"Halvarin, the credits", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig8"); }), {}},
         {"Pelgrano, the win", playing<games::Pelgrano>([](Driver& d) { games::falling::testing::winAtOnce(d); }), {}},
         {"Pindaro, the tyre", pindaroBreakdown({4, 3}, "Label15"), {"Label61", "Label64"}},
         {"Pindaro, the spark plug", pindaroBreakdown({4, 4, 4, 2}, "Label41"), {"Label61", "Label62"}},
@@ -256,6 +262,14 @@ TEST(TextContrast, CaptionsReadOverOurPaintingsOnTheScreensOfPlay) {
             Drawn drawn(d.program());
             for (const char* caption : screen.clear) EXPECT_EQ(drawn.paintedInBox(d[caption]), 0) << caption;
         });
+    }
+}
+
+TEST(TextContrast, CaptionsReadOverOurPaintingsOnEveryFirstScreen) {
+    for (const auto& [name, make] : suitePrograms()) {
+        SCOPED_TRACE(name);
+        Driver d(make);
+        expectEveryCaptionReads(d);
     }
 }
 
