@@ -52,27 +52,39 @@ struct Reading {
     double contrast = 0;
 };
 
-// A program's window drawn by the back end's scene, pixel by pixel.
+// The captions shown in a transparent label: the ones our paintings can lie behind.
+std::vector<Control*> shownCaptions(frame::Form& form) {
+    std::vector<Control*> shown;
+    for (auto& c : form.controls())
+        if (c.kind() == frame::Kind::Label && c.visible && !c.caption.empty() && c.backStyle == 0 && form.shown(c))
+            shown.push_back(&c);
+    return shown;
+}
+
+// A program's window drawn by the back end's scene, pixel by pixel: behind
+// its captions, and the same without the pictures we paint, so that where
+// the two differ one of our paintings shows.
 class Drawn {
 public:
     explicit Drawn(frame::Program& program)
         : program_(program), scene_(program.form(), pictures_, fonts_),
           width_(program.form().window().width / 15), height_(program.form().window().height / 15) {
         pictures_.setPainters([&program](std::string_view name) { return program.painter(name); });
+        const auto captions = shownCaptions(program.form());
+        behind_ = withHidden(captions, false);
+        bare_ = withHidden(captions, true);
     }
 
     Reading reading(Control& label) {
         const std::vector<bool> letters = around(lettersOf(label));
-        const auto behind = withHidden({&label}, false);
-        const auto bare = withHidden({&label}, true);
         const Argb ink = frame::sdl::colourOf(label.foreColor);
         Reading r;
         std::vector<double> ratios;
         for (std::size_t i = 0; i < letters.size(); ++i) {
             if (!letters[i]) continue;
             ++r.letters;
-            if (behind[i] == bare[i]) continue;  // not one of our paintings
-            ratios.push_back(contrast(ink, behind[i]));
+            if (behind_[i] == bare_[i]) continue;  // not one of our paintings
+            ratios.push_back(contrast(ink, behind_[i]));
         }
         r.painted = static_cast<int>(ratios.size());
         if (!ratios.empty()) {
@@ -83,14 +95,12 @@ public:
     }
 
     // Pixels of the caption's box where one of our paintings shows.
-    int paintedInBox(Control& label) {
-        const auto behind = withHidden({&label}, false);
-        const auto bare = withHidden({&label}, true);
+    int paintedInBox(const Control& label) const {
         const int left = label.left / 15, top = label.top / 15;
         int touched = 0;
         for (int y = std::max(0, top); y < std::min(height_, top + label.height / 15); ++y)
             for (int x = std::max(0, left); x < std::min(width_, left + label.width / 15); ++x)
-                touched += behind[index(x, y)] != bare[index(x, y)];
+                touched += behind_[index(x, y)] != bare_[index(x, y)];
         return touched;
     }
 
@@ -160,22 +170,14 @@ private:
     frame::sdl::Scene scene_;
     int width_;
     int height_;
+    std::vector<Argb> behind_;
+    std::vector<Argb> bare_;
 };
-
-// The captions shown in a transparent label: the ones our paintings can lie behind.
-std::vector<Control*> shownCaptions(frame::Form& form) {
-    std::vector<Control*> shown;
-    for (auto& c : form.controls())
-        if (c.kind() == frame::Kind::Label && c.visible && !c.caption.empty() && c.backStyle == 0 && form.shown(c))
-            shown.push_back(&c);
-    return shown;
-}
 
 constexpr double kLeastContrast = 3.0;
 
 // Every caption of the screen that lies over our paintings reads.
-void expectEveryCaptionReads(Driver& d) {
-    Drawn drawn(d.program());
+void expectEveryCaptionReads(Driver& d, Drawn& drawn) {
     for (Control* label : shownCaptions(d.form())) {
         const Reading r = drawn.reading(*label);
         // A few pixels of the ring touching a painting's edge do not count.
@@ -258,8 +260,8 @@ TEST(TextContrast, CaptionsReadOverOurPaintingsOnTheScreensOfPlay) {
     for (const Screen& screen : screens()) {
         SCOPED_TRACE(screen.name);
         screen.run([&screen](Driver& d) {
-            expectEveryCaptionReads(d);
             Drawn drawn(d.program());
+            expectEveryCaptionReads(d, drawn);
             for (const char* caption : screen.clear) EXPECT_EQ(drawn.paintedInBox(d[caption]), 0) << caption;
         });
     }
@@ -269,7 +271,8 @@ TEST(TextContrast, CaptionsReadOverOurPaintingsOnEveryFirstScreen) {
     for (const auto& [name, make] : suitePrograms()) {
         SCOPED_TRACE(name);
         Driver d(make);
-        expectEveryCaptionReads(d);
+        Drawn drawn(d.program());
+        expectEveryCaptionReads(d, drawn);
     }
 }
 
