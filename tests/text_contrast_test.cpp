@@ -66,8 +66,8 @@ std::vector<Control*> shownCaptions(frame::Form& form) {
 // the two differ one of our paintings shows.
 class Drawn {
 public:
-    explicit Drawn(frame::Program& program)
-        : program_(program), scene_(program.form(), pictures_, fonts_),
+    Drawn(frame::Program& program, frame::sdl::FontBook& fonts)
+        : program_(program), scene_(program.form(), pictures_, fonts),
           width_(program.form().window().width / 15), height_(program.form().window().height / 15) {
         pictures_.setPainters([&program](std::string_view name) { return program.painter(name); });
         const auto captions = shownCaptions(program.form());
@@ -96,26 +96,32 @@ public:
 
     // Pixels of the caption's box where one of our paintings shows.
     int paintedInBox(const Control& label) const {
-        const int left = label.left / 15, top = label.top / 15;
+        const SDL_Rect box = pixelBox(label);
         int touched = 0;
-        for (int y = std::max(0, top); y < std::min(height_, top + label.height / 15); ++y)
-            for (int x = std::max(0, left); x < std::min(width_, left + label.width / 15); ++x)
+        for (int y = std::max(0, box.y); y < std::min(height_, box.y + box.h); ++y)
+            for (int x = std::max(0, box.x); x < std::min(width_, box.x + box.w); ++x)
                 touched += behind_[index(x, y)] != bare_[index(x, y)];
         return touched;
     }
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    SDL_Rect pixelBox(const Control& label) const {
+        const frame::Rect r = program_.form().absoluteRect(label);
+        return {r.left / 15, r.top / 15, r.width / 15, r.height / 15};
+    }
 
-    std::vector<Argb> draw() {
+    // The window drawn inside `area` (pixels), black outside it.
+    std::vector<Argb> draw(SDL_Rect area) {
         auto target = frame::sdl::makeSurface(width_, height_);
-        scene_.draw(target.get(), {0, 0, width_, height_}, {0, 0});
+        scene_.draw(target.get(), area, {0, 0});
         std::vector<Argb> out(static_cast<std::size_t>(width_) * height_);
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x)
                 out[index(x, y)] = static_cast<const Argb*>(target->pixels)[y * target->pitch / 4 + x] | 0xFF000000u;
         return out;
     }
+    std::vector<Argb> draw() { return draw({0, 0, width_, height_}); }
 
     // The window drawn with `hidden` hidden and, when `bare`, without any of
     // the pictures stored with the design.
@@ -137,11 +143,12 @@ private:
     // Where the caption's letters cover at least half a pixel: the pixels
     // that change most between black and white letters.
     std::vector<bool> lettersOf(Control& label) {
+        const SDL_Rect box = pixelBox(label);
         const auto ink = label.foreColor;
         label.foreColor = 0x000000;
-        const auto black = draw();
+        const auto black = draw(box);
         label.foreColor = 0xFFFFFF;
-        const auto white = draw();
+        const auto white = draw(box);
         label.foreColor = ink;
         std::vector<bool> mask(black.size());
         for (std::size_t i = 0; i < mask.size(); ++i) {
@@ -166,7 +173,6 @@ private:
 
     frame::Program& program_;
     frame::sdl::PictureStore pictures_;
-    frame::sdl::FontBook fonts_;
     frame::sdl::Scene scene_;
     int width_;
     int height_;
@@ -256,11 +262,13 @@ const std::vector<Screen>& screens() {
     return all;
 }
 
+// Fonts are found and opened once for all the screens: it is slow.
 TEST(TextContrast, CaptionsReadOverOurPaintingsOnTheScreensOfPlay) {
+    frame::sdl::FontBook fonts;
     for (const Screen& screen : screens()) {
         SCOPED_TRACE(screen.name);
-        screen.run([&screen](Driver& d) {
-            Drawn drawn(d.program());
+        screen.run([&screen, &fonts](Driver& d) {
+            Drawn drawn(d.program(), fonts);
             expectEveryCaptionReads(d, drawn);
             for (const char* caption : screen.clear) EXPECT_EQ(drawn.paintedInBox(d[caption]), 0) << caption;
         });
@@ -268,10 +276,11 @@ TEST(TextContrast, CaptionsReadOverOurPaintingsOnTheScreensOfPlay) {
 }
 
 TEST(TextContrast, CaptionsReadOverOurPaintingsOnEveryFirstScreen) {
+    frame::sdl::FontBook fonts;
     for (const auto& [name, make] : suitePrograms()) {
         SCOPED_TRACE(name);
         Driver d(make);
-        Drawn drawn(d.program());
+        Drawn drawn(d.program(), fonts);
         expectEveryCaptionReads(d, drawn);
     }
 }
