@@ -18,6 +18,8 @@
 #include "games/course/pindaro/tests/pindaro_fixture.h"
 #include "games/falling/falling_numbers/tests/falling_fixture.h"
 #include "games/falling/pelgrano/pelgrano.h"
+#include "games/falling/taldrumo/taldrumo.h"
+#include "games/gridsearch/ambrelo/tests/ambrelo_fixture.h"
 #include "games/yesno/trevanok/tests/trevanok_fixture.h"
 #include "launcher/halvarin/halvarin.h"
 #include "suite_programs.h"
@@ -250,6 +252,13 @@ const std::vector<Screen>& screens() {
         {"Halvarin, the older editions", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig1"); }), {}},
         {"Halvarin, the credits", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig8"); }), {}},
         {"Pelgrano, the win", playing<games::Pelgrano>([](Driver& d) { games::falling::testing::winAtOnce(d); }), {}},
+        {"Taldrumo, the win", playing<games::Taldrumo>([](Driver& d) { games::falling::testing::winAtOnce(d); }), {}},
+        {"Ambrelo, the win", [](const Check& check) {
+             Driver d(games::ambrelo::testing::ambreloOf(games::kAmbreloEdition));
+             for (const auto& cell : games::ambrelo::testing::kTopRowCarrots) d.click(cell);
+             check(d);
+         },
+         {}},
         {"Pindaro, the tyre", pindaroBreakdown({4, 3}, "Label15"), {"Label61", "Label64"}},
         {"Pindaro, the spark plug", pindaroBreakdown({4, 4, 4, 2}, "Label41"), {"Label61", "Label62"}},
         {"Pindaro, the battery", pindaroBreakdown({4, 4, 4, 1, 4, 4, 4}, "Label16"), {"Label61", "Label63"}},
