@@ -11,18 +11,25 @@ using frame::art::rgb;
 
 namespace {
 
-// Yellow rings scattered on an orange ground.
+// Rings scattered on a deep red-brown ground, dark enough for the menu's
+// yellow, white, green and red texts, around a pale board for the thanks.
 void paintRings(Canvas& c) {
-    c.fillRect(0, 0, c.width(), c.height(), rgb(240, 128, 24));
+    c.fillRect(0, 0, c.width(), c.height(), rgb(64, 18, 6));
     const double unit = c.width() / 640.0;
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 8; ++col) {
             const double cx = (col * 84 + (row % 2) * 42 + 30) * unit;
             const double cy = (row * 86 + 38) * unit;
             const double r = (18 + (row * 7 + col * 5) % 17) * unit;
-            c.ellipseOutline(cx, cy, r, r, 6 * unit, rgb(255, 222, 40));
-            c.ellipseOutline(cx, cy, r * 0.45, r * 0.45, 3 * unit, rgb(255, 240, 120));
+            c.ellipseOutline(cx, cy, r, r, 6 * unit, rgb(100, 30, 8));
+            c.ellipseOutline(cx, cy, r * 0.45, r * 0.45, 3 * unit, rgb(96, 34, 8));
         }
+    // A pale board where the thanks are written in blue, right of the game
+    // names; the pictures of the pages cover its middle.
+    c.fillRect(static_cast<int>(168 * unit), static_cast<int>(106 * unit), static_cast<int>(394 * unit),
+               static_cast<int>(196 * unit), rgb(150, 90, 40));
+    c.fillRect(static_cast<int>(172 * unit), static_cast<int>(110 * unit), static_cast<int>(386 * unit),
+               static_cast<int>(188 * unit), rgb(250, 240, 220));
 }
 
 // A pupil seen from behind, seated: shoulders, head and hair.

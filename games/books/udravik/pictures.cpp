@@ -16,19 +16,21 @@ using frame::art::rgb;
 constexpr double kPi = 3.14159265358979;
 
 // An evening landscape: a glowing sky, a moon, rolling hills with a cottage,
-// a winding path and a tree, left quiet at the top for the title.
+// a winding path and a tree, left quiet at the top for the title. Dark where
+// the title and the quit label lie, so their red reads.
 void paintPainting(Canvas& c) {
     const int w = c.width(), h = c.height();
-    c.verticalGradient(0, 0, w, h * 6 / 10, rgb(40, 50, 120), rgb(250, 170, 110));
+    c.verticalGradient(0, 0, w, h * 35 / 100, rgb(16, 20, 62), rgb(40, 40, 96));
+    c.verticalGradient(0, h * 35 / 100, w, h * 6 / 10 - h * 35 / 100, rgb(40, 40, 96), rgb(250, 170, 110));
     // A crescent moon in the top right corner, clear of the title and stories.
     const double moonX = w * 0.965, moonY = h * 0.06;
     c.fillEllipse(moonX, moonY, 16, 16, rgb(255, 245, 210));
     c.fillEllipse(moonX + 7, moonY - 4, 14, 14, rgb(48, 55, 119));
     for (auto [x, y] : {std::pair{0.1, 0.08}, {0.3, 0.05}, {0.55, 0.12}, {0.9, 0.3}, {0.65, 0.03}})
         c.fillEllipse(w * x, h * y, 1.6, 1.6, rgb(255, 255, 230));
-    c.fillEllipse(w * 0.25, h * 0.78, w * 0.55, h * 0.3, rgb(70, 140, 70));
-    c.fillEllipse(w * 0.85, h * 0.82, w * 0.45, h * 0.3, rgb(50, 115, 60));
-    c.fillRect(0, h * 8 / 10, w, h - h * 8 / 10, rgb(60, 125, 60));
+    c.fillEllipse(w * 0.25, h * 0.78, w * 0.55, h * 0.3, rgb(56, 112, 56));
+    c.fillEllipse(w * 0.85, h * 0.82, w * 0.45, h * 0.3, rgb(40, 92, 48));
+    c.fillRect(0, h * 8 / 10, w, h - h * 8 / 10, rgb(20, 52, 24));
     // The path from the cottage down to the bottom edge.
     c.fillPolygon({{w * 0.3, h * 0.62}, {w * 0.34, h * 0.62}, {w * 0.5, h * 1.0}, {w * 0.36, h * 1.0}}, rgb(200, 170, 110));
     // The cottage.
@@ -73,10 +75,11 @@ void paintParchment(Canvas& c) {
         c.fillEllipse(w * x, h * y, 9 * sx, 6 * sy, frame::art::Argb{0x30805020});
 }
 
-// A red book with a golden title band, beside an orange oval for the title.
+// A red book with a golden title band, beside a deep orange oval for the
+// title, dark enough for its white letters.
 void paintStoryBook(Canvas& c) {
-    c.fillEllipse(92, 40, 44, 22, rgb(255, 140, 0));
-    c.ellipseOutline(92, 40, 44, 22, 2, rgb(190, 90, 0));
+    c.fillEllipse(92, 40, 44, 22, rgb(190, 80, 0));
+    c.ellipseOutline(92, 40, 44, 22, 2, rgb(130, 50, 0));
     c.fillRect(6, 10, 38, 48, rgb(200, 20, 30));
     c.fillRect(6, 10, 6, 48, rgb(140, 10, 20));
     c.fillRect(16, 22, 24, 6, rgb(240, 200, 60));

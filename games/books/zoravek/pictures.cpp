@@ -45,7 +45,7 @@ void arc(Canvas& c, double cx, double cy, double rx, double ry, double from, dou
     }
 }
 
-// A flag at the left, a parchment strip with a faint map in the middle and
+// A flag at the left, a dark leather strip with a faint map in the middle and
 // a globe held in two hands at the right, on a blue gradient.
 void paintBanner(Canvas& c) {
     const int w = c.width(), h = c.height();
@@ -57,16 +57,17 @@ void paintBanner(Canvas& c) {
     for (int i = 0; i < 3; ++i)
         c.fillRect(static_cast<int>(17 * sx), static_cast<int>((10 + 12 * i) * sy), static_cast<int>(52 * sx), static_cast<int>(12 * sy), stripes[i]);
     c.ellipseOutline(43 * sx, 28 * sy, 4 * sx, 4 * sy, 1.2, rgb(20, 40, 140));
-    // The parchment strip with a faint map of rivers and mountains.
-    c.fillRect(static_cast<int>(82 * sx), static_cast<int>(14 * sy), static_cast<int>(440 * sx), static_cast<int>(60 * sy), rgb(236, 220, 180));
-    const Argb faint = rgb(210, 190, 150);
+    // The strip with a faint map of rivers and mountains.
+    // A dark leather map, so that the orange title reads on it.
+    c.fillRect(static_cast<int>(82 * sx), static_cast<int>(14 * sy), static_cast<int>(440 * sx), static_cast<int>(60 * sy), rgb(58, 38, 24));
+    const Argb faint = rgb(80, 56, 36);
     for (int i = 0; i < 7; ++i) {
         const double x = (110 + 58 * i) * sx;
         c.fillPolygon({{x, 66 * sy}, {x + 18 * sx, 30 * sy}, {x + 36 * sx, 66 * sy}}, faint);
     }
     for (int i = 0; i < 20; ++i)
         c.line((90 + 21 * i) * sx, (44 + 8 * std::sin(i * 0.8)) * sy, (111 + 21 * i) * sx, (44 + 8 * std::sin((i + 1) * 0.8)) * sy, 1.5,
-               rgb(170, 190, 210));
+               rgb(56, 68, 96));
     // The globe and the two hands holding it from below.
     const double gx = 575 * sx, gy = 40 * sy, r = 28 * std::min(sx, sy);
     c.fillEllipse(gx, gy, r, r, rgb(40, 110, 210));
@@ -76,19 +77,21 @@ void paintBanner(Canvas& c) {
     for (int side : {-1, 1}) c.fillEllipse(gx + side * r * 0.7, gy + r * 0.95, r * 0.55, r * 0.3, rgb(235, 190, 150));
 }
 
-// An orange capsule-shaped bar beside a brown disc, on dark blue.
+// A deep orange capsule-shaped bar beside a brown disc, on dark blue; the
+// chapter's white name reads on it.
 void paintChapterPlate(Canvas& c) {
     const int w = c.width(), h = c.height();
     c.fillRect(0, 0, w, h, rgb(10, 20, 90));
     const double top = h * 0.3, bottom = h * 0.7, radius = (bottom - top) / 2;
-    c.fillRect(static_cast<int>(30 + radius), static_cast<int>(top), static_cast<int>(w - 34 - 2 * radius), static_cast<int>(bottom - top), rgb(255, 140, 0));
-    c.fillEllipse(30 + radius, h / 2.0, radius, radius, rgb(255, 140, 0));
-    c.fillEllipse(w - 4 - radius, h / 2.0, radius, radius, rgb(255, 140, 0));
+    c.fillRect(static_cast<int>(30 + radius), static_cast<int>(top), static_cast<int>(w - 34 - 2 * radius), static_cast<int>(bottom - top), rgb(180, 80, 0));
+    c.fillEllipse(30 + radius, h / 2.0, radius, radius, rgb(180, 80, 0));
+    c.fillEllipse(w - 4 - radius, h / 2.0, radius, radius, rgb(180, 80, 0));
     c.fillEllipse(22, h / 2.0, 18, 18, rgb(120, 70, 30));
     c.fillEllipse(18, h / 2.0 - 5, 6, 6, rgb(160, 105, 60));
 }
 
-void paintBand(Canvas& c) { horizontalGradient(c, 0, c.height(), {rgb(10, 20, 90), rgb(30, 80, 220), rgb(40, 220, 240)}); }
+// Dark throughout: the red quit label lies on one.
+void paintBand(Canvas& c) { horizontalGradient(c, 0, c.height(), {rgb(10, 20, 90), rgb(20, 40, 130), rgb(10, 26, 100)}); }
 
 // One still of a street: houses, a mountain behind, and a small lorry that
 // moves a little further to the right in each frame.

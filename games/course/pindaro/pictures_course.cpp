@@ -25,10 +25,11 @@ void tree(Canvas& c, double x, double y, double size) {
 // A pale meadow with a pond and a few trees in the middle of the course.
 void paintCourseBackground(Canvas& c) {
     const double w = c.width(), h = c.height();
-    c.verticalGradient(0, 0, c.width(), c.height(), rgb(225, 244, 215), rgb(196, 228, 182));
+    // Pale enough for the red quit label to read on it.
+    c.verticalGradient(0, 0, c.width(), c.height(), rgb(238, 250, 232), rgb(222, 242, 212));
     for (int i = 0; i < 40; ++i) {
         const double x = std::fmod(i * 97.3, w), y = std::fmod(i * 53.9 + 17, h);
-        c.fillEllipse(x, y, w * 0.004 + 1, h * 0.004 + 1, rgb(178, 214, 160));
+        c.fillEllipse(x, y, w * 0.004 + 1, h * 0.004 + 1, rgb(210, 236, 198));
     }
     c.fillEllipse(w * 0.55, h * 0.52, w * 0.1, h * 0.05, rgb(140, 200, 235));
     c.fillEllipse(w * 0.53, h * 0.51, w * 0.05, h * 0.015, rgb(200, 235, 250));

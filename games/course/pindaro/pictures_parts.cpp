@@ -80,9 +80,11 @@ void paintTowTruck(Canvas& c) {
     // Bed and crane.
     c.fillRect(static_cast<int>(w * 0.38), static_cast<int>(h * 0.55), static_cast<int>(w * 0.56), static_cast<int>(h * 0.23), dark);
     c.fillRect(static_cast<int>(w * 0.38), static_cast<int>(h * 0.52), static_cast<int>(w * 0.56), static_cast<int>(h * 0.05), orange);
-    c.line(w * 0.55, h * 0.52, w * 0.9, h * 0.12, std::max(2.0, w * 0.04), orange);
-    c.line(w * 0.9, h * 0.12, w * 0.9, h * 0.45, std::max(1.0, w * 0.008), dark);
-    c.ellipseOutline(w * 0.9, h * 0.49, w * 0.025, h * 0.035, std::max(1.0, w * 0.012), dark);
+    // The boom stays low: the breakdown screens write the truck's name just
+    // above its tip.
+    c.line(w * 0.5, h * 0.52, w * 0.95, h * 0.3, std::max(2.0, w * 0.04), orange);
+    c.line(w * 0.95, h * 0.3, w * 0.95, h * 0.42, std::max(1.0, w * 0.008), dark);
+    c.ellipseOutline(w * 0.95, h * 0.46, w * 0.025, h * 0.035, std::max(1.0, w * 0.012), dark);
     // Wheels.
     for (double x : {0.18, 0.62, 0.82}) {
         c.fillEllipse(w * x, h * 0.8, h * 0.12, h * 0.12, rgb(25, 25, 25));

@@ -16,7 +16,7 @@ using frame::art::rgb;
 const Argb kSnow = rgb(250, 252, 255), kShade = rgb(205, 220, 235), kInk = rgb(20, 20, 30);
 
 void paintIce(Canvas& c) {
-    c.verticalGradient(0, 0, c.width(), c.height(), rgb(150, 205, 240), rgb(40, 110, 190));
+    c.verticalGradient(0, 0, c.width(), c.height(), rgb(170, 220, 245), rgb(100, 170, 225));
     // Drifting ice and ripples.
     const struct {
         double x, y, rx, ry;

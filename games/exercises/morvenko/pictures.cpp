@@ -31,13 +31,16 @@ void barbell(Canvas& c, double x1, double x2, double y, double plate) {
     }
 }
 
-// Dark blue wall panels over a wooden floor.
+// Dark blue wall panels over a dark wooden floor, where the red quit label
+// lies, and a pale card pinned in the top left corner under the black count.
 void paintBackground(Canvas& c) {
     c.verticalGradient(0, 0, c.width(), 440, rgb(0, 0, 120), rgb(10, 20, 200));
     for (int x = 0; x < c.width(); x += 80) c.fillRect(x, 0, 2, 440, rgb(0, 0, 95));
-    c.fillRect(0, 440, c.width(), 40, rgb(150, 95, 40));
-    for (int x = 0; x < c.width(); x += 53) c.fillRect(x, 440, 2, 40, rgb(110, 65, 25));
-    c.fillRect(0, 438, c.width(), 3, rgb(90, 50, 20));
+    c.fillRect(0, 440, c.width(), 40, rgb(72, 42, 18));
+    for (int x = 0; x < c.width(); x += 53) c.fillRect(x, 440, 2, 40, rgb(44, 24, 10));
+    c.fillRect(0, 438, c.width(), 3, rgb(40, 22, 8));
+    c.fillRect(6, 6, 29, 29, rgb(235, 232, 215));
+    c.fillEllipse(20.5, 8, 2, 2, rgb(200, 30, 30));
 }
 
 void paintBanner(Canvas& c) {

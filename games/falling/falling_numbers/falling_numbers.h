@@ -29,8 +29,9 @@ struct Edition {
     // again by `Timer8`. Without it the pictures fall with their numbers,
     // always shown.
     bool spaceScene = false;
-    std::vector<const char*> startPictures;  // `skeud` numbers loaded at start-up
-    std::vector<const char*> startMessages;  // `msg` numbers set at start-up
+    std::vector<const char*> openingPictures;  // `skeud` numbers loaded before the start-up sound
+    std::vector<const char*> startPictures;    // `skeud` numbers loaded later in the start-up
+    std::vector<const char*> startMessages;    // `msg` numbers set at start-up
     std::vector<Decor> decor;
 };
 
@@ -62,6 +63,8 @@ std::vector<frame::Control> stateAndTimers(bool spaceScene);
 // The pictures both windows store, "explosion" (71 × 80) and "atom" (60 × 65),
 // then the suite's shared ones.
 frame::art::Painter fallingNumbersPicture(std::string_view name);
+// A star of `points` spikes between two radii, as a polygon.
+std::vector<frame::art::PointF> star(double cx, double cy, double inner, double outer, int points, double turn);
 
 class FallingNumbers : public frame::Program {
 public:

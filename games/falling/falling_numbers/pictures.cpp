@@ -7,11 +7,6 @@
 
 namespace games::falling {
 
-namespace {
-using frame::art::Canvas;
-using frame::art::rgb;
-
-// A star of `points` spikes between two radii, as a polygon.
 std::vector<frame::art::PointF> star(double cx, double cy, double inner, double outer, int points, double turn) {
     std::vector<frame::art::PointF> shape;
     for (int i = 0; i < 2 * points; ++i) {
@@ -21,6 +16,10 @@ std::vector<frame::art::PointF> star(double cx, double cy, double inner, double 
     }
     return shape;
 }
+
+namespace {
+using frame::art::Canvas;
+using frame::art::rgb;
 
 void paintExplosion(Canvas& c) {
     const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = std::min(cx, cy);

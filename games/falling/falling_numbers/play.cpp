@@ -43,6 +43,7 @@ FallingNumbers::FallingNumbers(frame::Platform& platform, frame::Design design, 
 }
 
 void FallingNumbers::Form_Load() {
+    for (const char* picture : edition_.openingPictures) skeud(picture);
     son(26);
     placeWindow();
     c("niv_yezh").visible = false;

@@ -5,7 +5,7 @@ namespace games {
 namespace {
 falling::Edition buildingSite() {
     falling::Edition edition;
-    edition.startPictures = {"1"};
+    edition.openingPictures = {"1"};
     edition.decor = {{"Label1", 0, 33}, {"Label13", 0, 29}};
     return edition;
 }

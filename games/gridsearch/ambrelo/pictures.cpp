@@ -31,9 +31,12 @@ void paintRabbit(Canvas& c) {
     c.fillEllipse(w * 0.70, h * 0.95, w * 0.16, h * 0.05, fur);
 }
 
-// A woolly ram with curled horns, seen from the side.
+// A woolly ram with curled horns, seen from the side, in a meadow that fills
+// the whole picture: at the win it is shown over the grid and hides it.
 void paintRam(Canvas& c) {
     const double w = c.width(), h = c.height();
+    c.verticalGradient(0, 0, c.width(), c.height() * 6 / 10, rgb(170, 215, 245), rgb(225, 240, 250));
+    c.fillRect(0, c.height() * 6 / 10, c.width(), c.height() - c.height() * 6 / 10, rgb(150, 200, 110));
     const auto wool = rgb(245, 240, 225), shade = rgb(215, 205, 185), dark = rgb(70, 55, 45), horn = rgb(190, 150, 90);
     for (const double x : {0.30, 0.58}) {
         c.fillRect(static_cast<int>(w * x), static_cast<int>(h * 0.70), static_cast<int>(w * 0.05), static_cast<int>(h * 0.27), dark);

@@ -27,18 +27,19 @@ void paintSkyAndSea(Canvas& c) {
     // Far hills on the other side of the bay.
     c.fillEllipse(150, kHorizon + 10, 210, 45, rgb(90, 140, 90));
     c.fillEllipse(430, kHorizon + 15, 190, 35, rgb(110, 155, 100));
-    c.verticalGradient(0, static_cast<int>(kHorizon), c.width(), c.height() - static_cast<int>(kHorizon), rgb(40, 120, 180),
+    c.verticalGradient(0, static_cast<int>(kHorizon), c.width(), c.height() - static_cast<int>(kHorizon), rgb(30, 95, 155),
                        rgb(15, 60, 120));
     for (int row = 0; row < 14; ++row) {
         const double y = kHorizon + 14 + row * 17;
         for (double x = (row % 2) * 25.0; x < c.width(); x += 50)
-            c.line(x, y, x + 18, y, 1.5, rgb(120, 180, 225));
+            c.line(x, y, x + 18, y, 1.5, rgb(60, 115, 165));
     }
 }
 
-// The stone quay along the bottom and the jetty with its lighthouse, left.
+// The stone quay along the bottom and the jetty with its lighthouse, left;
+// dark stone, where the red quit label and the green texts lie.
 void paintQuay(Canvas& c) {
-    const Argb stone = rgb(150, 140, 125), joint = rgb(105, 95, 85);
+    const Argb stone = rgb(50, 46, 42), joint = rgb(30, 28, 26);
     c.fillRect(0, 430, c.width(), 50, stone);
     for (int y = 430; y < c.height(); y += 12) c.line(0, y, c.width(), y, 1, joint);
     for (int x = 0; x < c.width(); x += 30) c.line(x, 430, x, c.height(), 1, joint);

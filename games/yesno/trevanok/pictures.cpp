@@ -26,35 +26,38 @@ double ridgeHeight(double x, double wave, double phase) {
     return 0.5 * broad + 0.25 * narrow * narrow + 0.25 * swell;
 }
 
-// Ridges from far (pale) to near (dark), mist rising from the foot of each.
+// Ridges at dusk from far to near under a fading sky, mist rising from the
+// foot of the farthest. The ridges stay dark where the game writes its light
+// and its red texts, so both read on them.
 void paintMountains(Canvas& c) {
-    c.verticalGradient(0, 0, c.width(), c.height(), rgb(190, 204, 220), rgb(236, 238, 242));
+    c.verticalGradient(0, 0, c.width(), c.height() / 2, rgb(30, 44, 90), rgb(116, 118, 160));
     struct Ridge {
         double base, height, wave, phase;
         Argb colour;
     };
-    const Ridge ridges[] = {{250, 170, 0.008, 0.4, rgb(150, 166, 188)},
-                            {320, 150, 0.012, 1.9, rgb(112, 132, 160)},
-                            {390, 130, 0.016, 0.9, rgb(76, 100, 124)},
-                            {460, 100, 0.021, 2.6, rgb(44, 72, 74)}};
+    const Ridge ridges[] = {{250, 170, 0.008, 0.4, rgb(40, 50, 78)},
+                            {320, 150, 0.012, 1.9, rgb(30, 40, 64)},
+                            {390, 130, 0.016, 0.9, rgb(20, 30, 46)},
+                            {460, 100, 0.021, 2.6, rgb(10, 20, 22)}};
     for (const Ridge& r : ridges) {
         std::vector<frame::art::PointF> outline{{0, static_cast<double>(c.height())}};
         for (int x = 0; x <= c.width(); x += 4)
             outline.push_back({static_cast<double>(x), r.base - r.height * ridgeHeight(x, r.wave, r.phase)});
         outline.push_back({static_cast<double>(c.width()), static_cast<double>(c.height())});
         c.fillPolygon(outline, r.colour);
+        if (&r != &ridges[0]) continue;
         // Thickest at the ridge's foot, thinning above and below it.
         constexpr int kAbove = 56, kBelow = 40;
         for (int row = -kAbove; row < kBelow; ++row) {
             const int thickness = row < 0 ? kAbove + row : kBelow - row;
-            const auto alpha = static_cast<Argb>(150 * thickness / kAbove);
-            c.fillRect(0, static_cast<int>(r.base) + row, c.width(), 1, (alpha << 24) | 0xF4F6F8);
+            const auto alpha = static_cast<Argb>(130 * thickness / kAbove);
+            c.fillRect(0, static_cast<int>(r.base) + row, c.width(), 1, (alpha << 24) | 0xAAB4CD);
         }
     }
     // Dark firs on the nearest slope.
     for (int x = 20; x < c.width(); x += 46) {
         const double foot = 476 - (x % 3) * 6;
-        c.fillPolygon({{x - 10.0, foot}, {x + 10.0, foot}, {static_cast<double>(x), foot - 42}}, rgb(24, 48, 40));
+        c.fillPolygon({{x - 10.0, foot}, {x + 10.0, foot}, {static_cast<double>(x), foot - 42}}, rgb(4, 12, 10));
     }
 }
 

@@ -23,7 +23,7 @@ e2e_case_udravik_from_the_menu() {
     local book shot="$work/udravik.png" page1 page2 text=466x66+64+328
     book=$(started_pid program/Udravik)
     e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 500 100)" = "#FF8C00" ] || fail "no story picture on the home screen"
+    [ "$(e2e_pixel "$shot" 500 100)" = "#BE5000" ] || fail "no story picture on the home screen"
 
     e2e_click 540 104   # the title of story 1
     e2e_screenshot "$shot"
@@ -44,7 +44,7 @@ e2e_case_udravik_from_the_menu() {
 
     e2e_click 36 436    # the stack of books: home
     e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 500 100)" = "#FF8C00" ] || fail "home did not bring back the home screen"
+    [ "$(e2e_pixel "$shot" 500 100)" = "#BE5000" ] || fail "home did not bring back the home screen"
     e2e_click 590 464   # "Kuitaad"
     books_wait_ended "$book"
     e2e_expect_running  # the menu stays
@@ -61,7 +61,7 @@ e2e_case_zoravek_from_the_menu() {
     local book shot="$work/zoravek.png" page1 page2 text=225x193+384+112
     book=$(started_pid program/Zoravek)
     e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 210 145)" = "#FF8C00" ] || fail "no chapter plate on the main menu"
+    [ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ] || fail "no chapter plate on the main menu"
 
     e2e_click 120 145   # "Ar vro"
     e2e_screenshot "$shot"
@@ -86,7 +86,7 @@ e2e_case_zoravek_from_the_menu() {
 
     e2e_click 416 352   # contents
     e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 210 145)" = "#FF8C00" ] || fail "the contents arrow did not bring back the main menu"
+    [ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ] || fail "the contents arrow did not bring back the main menu"
     e2e_click 596 460   # "Kuitaad"
     books_wait_ended "$book"
     e2e_expect_running

@@ -62,7 +62,7 @@ e2e_case_pelgrano_started_directly() {
     sleep 0.5
     e2e_screenshot "$shot"
     [ -z "$(falling_find "$shot" 464 104 42 300 "#0000FF")" ] || fail "the 1 still shows after its click"
-    [ -n "$(falling_find "$shot" 448 80 72 330 "#FFDC28")" ] || fail "the explosion of the 1 is gone with it"
+    [ -n "$(falling_find "$shot" 448 80 72 330 "#6E140A")" ] || fail "the flash of the 1 is gone with it"
     e2e_expect_running
 }
 

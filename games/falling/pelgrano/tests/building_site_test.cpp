@@ -9,6 +9,8 @@ namespace {
 TEST_F(PelgranoTest, StartsWithTheCementBagOnNumberTwoAndEveryPictureShown) {
     EXPECT_EQ(d.picturesSince(0, "Image7"), std::vector<std::string>{"Skeudenn/skeu20/Simant4.bmp"});
     EXPECT_EQ(d.soundNumbers(), std::vector<std::string>{"26"});
+    // The bag is loaded before the start-up sound plays.
+    EXPECT_EQ(d.log().order, (std::vector<frame::Request>{frame::Request::Picture, frame::Request::Sound}));
     EXPECT_EQ(d.log().sounds.front().path, "sonerezh/sonerezh2/son26.wav");
     for (int k = 1; k <= 5; ++k) EXPECT_TRUE(d.visible(row(k).picture)) << k;
     // Without the media tree the bag keeps its design size.

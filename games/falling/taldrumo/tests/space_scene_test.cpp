@@ -10,6 +10,11 @@ using namespace frame::colour;
 
 TEST_F(TaldrumoTest, StartsWithItsSoundThePicturesOfTheColumnAndItsTexts) {
     EXPECT_EQ(d.soundNumbers(), std::vector<std::string>{"26"});
+    // The sound first, then the column's pictures, then the texts.
+    using frame::Request;
+    EXPECT_EQ(d.log().order, (std::vector<Request>{Request::Sound, Request::Picture, Request::Picture, Request::Picture,
+                                                   Request::Picture, Request::Picture, Request::Message, Request::Message,
+                                                   Request::Message}));
     for (const char* picture : {"Image8", "Image10", "Image11", "Image13", "Image16"})
         EXPECT_EQ(d.picturesSince(0, picture), std::vector<std::string>{"skeudenn/skeu9/skeu1.bmp"}) << picture;
     EXPECT_EQ(d.caption("Label20"), "Ra vo an nerzh genoc'h !");

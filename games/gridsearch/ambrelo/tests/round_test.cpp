@@ -130,6 +130,25 @@ TEST_F(AmbreloTest, FourthFindWinsWithTheRam) {
     }
 }
 
+// The large ram is a whole picture over the grid: no cell shows around it
+// or through it.
+TEST_F(AmbreloTest, AtTheWinTheRamHidesTheWholeGrid) {
+    find(4);
+    const frame::Control& ram = d["Image14"];
+    ASSERT_TRUE(ram.visible);
+    for (const auto& cell : cellNames()) {
+        const frame::Control& c = d[cell];
+        EXPECT_TRUE(c.left >= ram.left && c.top >= ram.top && c.left + c.width <= ram.left + ram.width &&
+                    c.top + c.height <= ram.top + ram.height)
+            << cell;
+    }
+    const auto paint = d.program().painter(ram.picture.source);
+    ASSERT_TRUE(paint);
+    frame::art::Canvas shown(ram.width / 15, ram.height / 15);  // stretched: painted at the size shown
+    paint(shown);
+    EXPECT_TRUE(std::all_of(shown.pixels().begin(), shown.pixels().end(), [](frame::art::Argb px) { return px >> 24 == 255; }));
+}
+
 TEST_F(AmbreloTest, NothingCountsAfterTheWin) {
     find(4);
     const auto mark = d.soundMark();

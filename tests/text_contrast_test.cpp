@@ -1,0 +1,297 @@
+// Texts that programs colour over the pictures we paint for their windows:
+// on the screens a pupil sees, each reads at 3:1 at least against the
+// painted pixels behind its letters, and where a screen leaves a caption its
+// own room, nothing we paint reaches into it. The window is drawn as the back
+// end draws it, with its fonts; the media tree is absent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/sdl/colours.h"
+#include "frame/sdl/scene.h"
+#include "frame/sdl/surface.h"
+#include "frame/testing/driver.h"
+#include "games/course/pindaro/tests/pindaro_fixture.h"
+#include "games/falling/falling_numbers/tests/falling_fixture.h"
+#include "games/falling/pelgrano/pelgrano.h"
+#include "games/falling/taldrumo/taldrumo.h"
+#include "games/gridsearch/ambrelo/tests/ambrelo_fixture.h"
+#include "games/yesno/trevanok/tests/trevanok_fixture.h"
+#include "launcher/halvarin/halvarin.h"
+#include "suite_programs.h"
+
+namespace {
+
+using frame::Control;
+using frame::art::Argb;
+using frame::testing::Driver;
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+double luminance(Argb c) {
+    auto linear = [](unsigned channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((c >> 16) & 255) + 0.7152 * linear((c >> 8) & 255) + 0.0722 * linear(c & 255);
+}
+
+double contrast(Argb a, Argb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a caption reads: over how many pixels of its letters (and the ring
+// one pixel around them) our paintings lie, and the contrast there that all
+// but the worst twentieth of them reach.
+struct Reading {
+    int painted = 0;
+    int letters = 0;
+    double contrast = 0;
+};
+
+// The captions shown in a transparent label: the ones our paintings can lie behind.
+std::vector<Control*> shownCaptions(frame::Form& form) {
+    std::vector<Control*> shown;
+    for (auto& c : form.controls())
+        if (c.kind() == frame::Kind::Label && c.visible && !c.caption.empty() && c.backStyle == 0 && form.shown(c))
+            shown.push_back(&c);
+    return shown;
+}
+
+// A program's window drawn by the back end's scene, pixel by pixel: behind
+// its captions, and the same without the pictures we paint, so that where
+// the two differ one of our paintings shows.
+class Drawn {
+public:
+    Drawn(frame::Program& program, frame::sdl::FontBook& fonts)
+        : program_(program), scene_(program.form(), pictures_, fonts),
+          width_(program.form().window().width / 15), height_(program.form().window().height / 15) {
+        pictures_.setPainters([&program](std::string_view name) { return program.painter(name); });
+        const auto captions = shownCaptions(program.form());
+        behind_ = withHidden(captions, false);
+        bare_ = withHidden(captions, true);
+    }
+
+    Reading reading(Control& label) {
+        const std::vector<bool> letters = around(lettersOf(label));
+        const Argb ink = frame::sdl::colourOf(label.foreColor);
+        Reading r;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (!letters[i]) continue;
+            ++r.letters;
+            if (behind_[i] == bare_[i]) continue;  // not one of our paintings
+            ratios.push_back(contrast(ink, behind_[i]));
+        }
+        r.painted = static_cast<int>(ratios.size());
+        if (!ratios.empty()) {
+            std::sort(ratios.begin(), ratios.end());
+            r.contrast = ratios[ratios.size() / 20];
+        }
+        return r;
+    }
+
+    // Pixels of the caption's box where one of our paintings shows.
+    int paintedInBox(const Control& label) const {
+        const SDL_Rect box = pixelBox(label);
+        int touched = 0;
+        for (int y = std::max(0, box.y); y < std::min(height_, box.y + box.h); ++y)
+            for (int x = std::max(0, box.x); x < std::min(width_, box.x + box.w); ++x)
+                touched += behind_[index(x, y)] != bare_[index(x, y)];
+        return touched;
+    }
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    SDL_Rect pixelBox(const Control& label) const {
+        const frame::Rect r = program_.form().absoluteRect(label);
+        return {r.left / 15, r.top / 15, r.width / 15, r.height / 15};
+    }
+
+    // The window drawn inside `area` (pixels), black outside it.
+    std::vector<Argb> draw(SDL_Rect area) {
+        auto target = frame::sdl::makeSurface(width_, height_);
+        scene_.draw(target.get(), area, {0, 0});
+        std::vector<Argb> out(static_cast<std::size_t>(width_) * height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                out[index(x, y)] = static_cast<const Argb*>(target->pixels)[y * target->pitch / 4 + x] | 0xFF000000u;
+        return out;
+    }
+    std::vector<Argb> draw() { return draw({0, 0, width_, height_}); }
+
+    // The window drawn with `hidden` hidden and, when `bare`, without any of
+    // the pictures stored with the design.
+    std::vector<Argb> withHidden(std::vector<Control*> hidden, bool bare) {
+        auto& form = program_.form();
+        const frame::Picture windowPicture = form.window().picture;
+        if (bare) {
+            for (auto& c : form.controls())
+                if (c.visible && c.picture.from == frame::Picture::From::Design) hidden.push_back(&c);
+            form.window().picture = {};
+        }
+        for (Control* c : hidden) c->visible = false;
+        auto out = draw();
+        for (Control* c : hidden) c->visible = true;
+        form.window().picture = windowPicture;
+        return out;
+    }
+
+    // Where the caption's letters cover at least half a pixel: the pixels
+    // that change most between black and white letters.
+    std::vector<bool> lettersOf(Control& label) {
+        const SDL_Rect box = pixelBox(label);
+        const auto ink = label.foreColor;
+        label.foreColor = 0x000000;
+        const auto black = draw(box);
+        label.foreColor = 0xFFFFFF;
+        const auto white = draw(box);
+        label.foreColor = ink;
+        std::vector<bool> mask(black.size());
+        for (std::size_t i = 0; i < mask.size(); ++i) {
+            int change = 0;
+            for (int shift : {0, 8, 16}) change += static_cast<int>((white[i] >> shift) & 255) - static_cast<int>((black[i] >> shift) & 255);
+            mask[i] = change >= 3 * 128;
+        }
+        return mask;
+    }
+
+    std::vector<bool> around(const std::vector<bool>& mask) const {
+        std::vector<bool> grown(mask.size());
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                if (!mask[index(x, y)]) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (x + dx >= 0 && y + dy >= 0 && x + dx < width_ && y + dy < height_) grown[index(x + dx, y + dy)] = true;
+            }
+        return grown;
+    }
+
+    frame::Program& program_;
+    frame::sdl::PictureStore pictures_;
+    frame::sdl::Scene scene_;
+    int width_;
+    int height_;
+    std::vector<Argb> behind_;
+    std::vector<Argb> bare_;
+};
+
+constexpr double kLeastContrast = 3.0;
+
+// Every caption of the screen that lies over our paintings reads.
+void expectEveryCaptionReads(Driver& d, Drawn& drawn) {
+    for (Control* label : shownCaptions(d.form())) {
+        const Reading r = drawn.reading(*label);
+        // A few pixels of the ring touching a painting's edge do not count.
+        if (r.letters == 0 || r.painted * 10 < r.letters) continue;
+        EXPECT_GE(r.contrast, kLeastContrast) << label->name() << " \"" << label->caption << "\" over " << r.painted
+                                              << " of " << r.letters << " pixels";
+    }
+}
+
+using Check = std::function<void(Driver&)>;
+
+// A screen of a program: `run` plays up to it on a fresh window and hands
+// that window to the check.
+struct Screen {
+    const char* name;
+    std::function<void(const Check&)> run;
+    // Captions that our paintings must leave alone.
+    std::vector<const char*> clear;
+};
+
+namespace pindaro = games::pindaro::testing;
+namespace trevanok = games::trevanok::testing;
+
+template <class P>
+std::function<void(const Check&)> playing(std::function<void(Driver&)> moves) {
+    return [moves](const Check& check) {
+        Driver d = Driver::of<P>();
+        moves(d);
+        check(d);
+    };
+}
+
+std::function<void(const Check&)> trevanokPlaying(std::function<void(trevanok::Game&)> moves) {
+    return [moves](const Check& check) {
+        trevanok::Game game;
+        moves(game);
+        check(game.d);
+    };
+}
+
+std::function<void(const Check&)> pindaroBreakdown(std::vector<int> route, const char* square) {
+    return playing<games::Pindaro>([route, square](Driver& d) {
+        for (std::size_t i = 0; i + 1 < route.size(); ++i) pindaro::drive(d, {route[i]});
+        pindaro::throwDie(d, route.back());
+        d.click(square);
+    });
+}
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = {
+        {"Trevanok, a question", trevanokPlaying([](trevanok::Game& g) { g.start(); }), {}},
+        {"Trevanok, the win", trevanokPlaying([](trevanok::Game& g) {
+             g.start();
+             g.tries(5, true);
+         }),
+         {}},
+        {"Trevanok, the loss", trevanokPlaying([](trevanok::Game& g) {
+             g.start();
+             g.tries(20, false);
+         }),
+         {}},
+        {"Halvarin, page 2", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig14"); }), {}},
+        {"Halvarin, page 3", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig15"); }), {}},
+        {"Halvarin, the older editions", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig1"); }), {}},
+        {"Halvarin, the credits", playing<launcher::Halvarin>([](Driver& d) { d.click("Skritellig8"); }), {}},
+        {"Pelgrano, the win", playing<games::Pelgrano>([](Driver& d) { games::falling::testing::winAtOnce(d); }), {}},
+        {"Taldrumo, the win", playing<games::Taldrumo>([](Driver& d) { games::falling::testing::winAtOnce(d); }), {}},
+        {"Ambrelo, the win", [](const Check& check) {
+             Driver d(games::ambrelo::testing::ambreloOf(games::kAmbreloEdition));
+             for (const auto& cell : games::ambrelo::testing::kTopRowCarrots) d.click(cell);
+             check(d);
+         },
+         {}},
+        {"Pindaro, the tyre", pindaroBreakdown({4, 3}, "Label15"), {"Label61", "Label64"}},
+        {"Pindaro, the spark plug", pindaroBreakdown({4, 4, 4, 2}, "Label41"), {"Label61", "Label62"}},
+        {"Pindaro, the battery", pindaroBreakdown({4, 4, 4, 1, 4, 4, 4}, "Label16"), {"Label61", "Label63"}},
+        {"Pindaro, the win", playing<games::Pindaro>([](Driver& d) {
+             pindaro::drive(d, pindaro::kTo24);
+             pindaro::drive(d, {2});
+         }),
+         {}},
+    };
+    return all;
+}
+
+// Fonts are found and opened once for all the screens: it is slow.
+TEST(TextContrast, CaptionsReadOverOurPaintingsOnTheScreensOfPlay) {
+    frame::sdl::FontBook fonts;
+    for (const Screen& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        screen.run([&screen, &fonts](Driver& d) {
+            Drawn drawn(d.program(), fonts);
+            expectEveryCaptionReads(d, drawn);
+            for (const char* caption : screen.clear) EXPECT_EQ(drawn.paintedInBox(d[caption]), 0) << caption;
+        });
+    }
+}
+
+TEST(TextContrast, CaptionsReadOverOurPaintingsOnEveryFirstScreen) {
+    frame::sdl::FontBook fonts;
+    for (const auto& [name, make] : suitePrograms()) {
+        SCOPED_TRACE(name);
+        Driver d(make);
+        Drawn drawn(d.program(), fonts);
+        expectEveryCaptionReads(d, drawn);
+    }
+}
+
+}  // namespace
