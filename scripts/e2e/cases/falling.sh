@@ -11,18 +11,65 @@ falling_find() {
             END {if (n) printf "%d %d\n", x0 + sx / n, y0 + sy / n}'
 }
 
-# Clicks the falling "1" while it still falls in its first column (window
-# pixels 464 to 505 across, inside the green frame): it is blue there and
-# no other number crosses that column. The click follows the screenshot at
-# once, so the number has moved at most one step of 13 pixels, inside its
-# own height.
-falling_click_number_one() {
-    local shot="$work/falling-one.png" at
-    e2e_screenshot "$shot"
-    at=$(falling_find "$shot" 464 104 42 280 "#0000FF")
-    [ -n "$at" ] || { fail "no falling 1 in its first column"; return 1; }
-    # shellcheck disable=SC2086
-    e2e_click $at
+# The falling "1" wherever it is inside the green frame (window pixels 120
+# to 528 across, 104 to 384 down), as "x bottom" of its glyph, or nothing.
+# All numbers are blue; the "1" is the one with a stem through all its rows
+# and a foot as wide as itself.
+falling_one() {
+    local mask="$work/falling-mask.png"
+    convert "$1" -crop 408x280+120+104 +repage -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' "$mask"
+    {
+        convert "$mask" -define connected-components:verbose=true -connected-components 8 null:
+        echo pixels
+        convert "$mask" -depth 8 gray:- | od -An -v -tu1 -w408
+    } | awk '
+        /^ *[0-9]+: / && $NF ~ /255/ { split($2, box, /[x+]/); n++; w[n] = box[1]; h[n] = box[2]; l[n] = box[3]; t[n] = box[4]; next }
+        /^pixels/ { reading = 1; next }
+        reading { for (i = 1; i <= NF; i++) if ($i > 127) on[row, i - 1] = 1; row++ }
+        END {
+            for (k = 1; k <= n; k++) {
+                if (w[k] < 6 || h[k] < 12) continue
+                bottom = t[k] + h[k] - 1; foot = 1; stem = 0
+                for (x = l[k]; x < l[k] + w[k]; x++) if (!on[bottom, x]) foot = 0
+                for (x = l[k]; x < l[k] + w[k] && !stem; x++) {
+                    stem = 1
+                    for (y = t[k]; y <= bottom; y++) if (!on[y, x]) { stem = 0; break }
+                }
+                if (foot && stem) { printf "%d %d\n", 120 + l[k] + w[k] / 2, 104 + bottom; exit }
+            }
+        }'
+}
+
+# Catches the falling "1" with real clicks, whatever the machine's load:
+# the pointer waits a little below the number in its column and clicks there
+# again and again until the number has come under it; once it has passed
+# (or gone on from the top of another column) the pointer aims again. A
+# busy program may take its ticks and clicks in any rhythm; one of the
+# clicks lands while the number covers the pointer. Ends when the catch
+# shows, the condition (shell text reading the screenshot <shot>) holding;
+# in it, $falling_aim is the column the pointer waits in:
+# falling_catch_one <shot> <condition>.
+falling_catch_one() {
+    local shot=$1 caught=$2 deadline=$((SECONDS + E2E_DEADLINE)) one x bottom aim_y=
+    falling_aim=
+    while ((SECONDS < deadline)); do
+        e2e_screenshot "$shot"
+        eval "$caught" && return 0
+        one=$(falling_one "$shot")
+        if [ -n "$one" ]; then
+            read -r x bottom <<<"$one"
+            # Again once the number has passed the pointer or moved to
+            # another column; never below the frame, where it turns back.
+            if [ -z "$aim_y" ] || ((x != falling_aim || bottom > aim_y + 4)); then
+                falling_aim=$x
+                aim_y=$((bottom + 8))
+                ((aim_y < 380)) || aim_y=380
+                xdotool mousemove --sync "$falling_aim" "$aim_y"
+            fi
+        fi
+        [ -n "$aim_y" ] && xdotool click --repeat 4 --delay 150 1
+    done
+    fail "the falling 1 was not caught in ${E2E_DEADLINE} s"
 }
 
 # Taldrumo from the menu (page 1, eighth game): a real click on the falling
@@ -37,13 +84,10 @@ e2e_case_taldrumo_catch_from_the_menu() {
     e2e_expect_window 640x480
     e2e_expect_picture
     local shot="$work/taldrumo.png"
-    e2e_screenshot "$shot"
-    [ -n "$(falling_find "$shot" 0 0 41 33 "#FF0000")" ] || fail "the reference 1 is not red at start"
+    e2e_see "$shot" '[ -n "$(falling_find "$shot" 0 0 41 33 "#FF0000")" ]' || fail "the reference 1 is not red at start"
     # The left end of the first spaceship's hull, clear of the greeting.
     [ "$(falling_pixel "$shot" 125 414)" = 000000 ] || fail "a spaceship shows before any catch"
-    falling_click_number_one
-    e2e_screenshot "$shot"
-    [ -n "$(falling_find "$shot" 0 0 41 33 "#0000FF")" ] || fail "the reference 1 did not turn blue"
+    falling_catch_one "$shot" '[ -n "$(falling_find "$shot" 0 0 41 33 "#0000FF")" ]' || return 1
     [ "$(falling_pixel "$shot" 125 414)" != 000000 ] || fail "no spaceship after the catch"
     e2e_expect_running
 }
@@ -56,13 +100,10 @@ e2e_case_pelgrano_started_directly() {
     e2e_expect_window 640x480
     e2e_expect_picture
     local shot="$work/pelgrano.png"
-    e2e_screenshot "$shot"
-    [ "$(falling_pixel "$shot" 320 8)" != 000000 ] || fail "no building site behind the numbers"
-    falling_click_number_one
-    sleep 0.5
-    e2e_screenshot "$shot"
-    [ -z "$(falling_find "$shot" 464 104 42 300 "#0000FF")" ] || fail "the 1 still shows after its click"
-    [ -n "$(falling_find "$shot" 448 80 72 330 "#FFDC28")" ] || fail "the explosion of the 1 is gone with it"
+    e2e_see "$shot" '[ "$(falling_pixel "$shot" 320 8)" != 000000 ]' || fail "no building site behind the numbers"
+    # Caught: no "1" left, and its explosion still in the column it fell in.
+    falling_catch_one "$shot" '[ -n "$falling_aim" ] && [ -z "$(falling_one "$shot")" ] &&
+        [ -n "$(falling_find "$shot" $((falling_aim - 40)) 80 80 330 "#FFDC28")" ]' || return 1
     e2e_expect_running
 }
 
@@ -83,12 +124,16 @@ e2e_case_tiruvel_from_the_bonus_page() {
     [ "$(falling_pixel "$shot" 300 376)" = 5A5A64 ] || fail "the machine is not at its start place"
     [ "$(falling_pixel "$shot" 200 376)" = 808080 ] || fail "no grey background left of the machine"
     [ "$(falling_pixel "$shot" 900 30)" = 808080 ] || fail "the window beyond 640 x 480 is not grey"
-    e2e_click 328 436   # "a-gleiz"
-    e2e_screenshot "$shot"
-    [ "$(falling_pixel "$shot" 200 376)" = 5A5A64 ] || fail "the machine did not move left"
+    # A bag missed ends the game and the machine stays; a busy machine may
+    # get there first: the new-game arrows give a fresh bag before "a-gleiz".
+    local deadline=$((SECONDS + E2E_DEADLINE))
+    until e2e_click 328 436 && e2e_screenshot "$shot" && [ "$(falling_pixel "$shot" 200 376)" = 5A5A64 ]; do
+        ((SECONDS < deadline)) || { fail "the machine did not move left"; return 1; }
+        e2e_click 60 380   # new game
+    done
     e2e_click 615 520   # "Skramm", below the play area
-    e2e_screenshot "$shot"
-    [ "$(falling_pixel "$shot" 900 30)" = FF0000 ] || fail "the level title does not fill the screen's width after Skramm"
+    e2e_see "$shot" '[ "$(falling_pixel "$shot" 900 30)" = FF0000 ]' ||
+        fail "the level title does not fill the screen's width after Skramm"
     [ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = "$screen_size" ] || fail "the display itself changed"
     e2e_expect_running
 }
