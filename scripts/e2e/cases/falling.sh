@@ -41,35 +41,40 @@ falling_one() {
 }
 
 # Catches the falling "1" with real clicks, whatever the machine's load:
-# the pointer waits a little below the number in its column and clicks there
-# again and again until the number has come under it; once it has passed
-# (or gone on from the top of another column) the pointer aims again. A
-# busy program may take its ticks and clicks in any rhythm; one of the
-# clicks lands while the number covers the pointer. Ends when the catch
-# shows, the condition (shell text reading the screenshot <shot>) holding;
-# in it, $falling_aim is the column the pointer waits in:
+# the pointer waits in the number's column near the bottom of the frame,
+# which each number passes before it turns back to the top, while a click
+# goes off there every 0.1 s; however late the program takes its ticks and
+# the clicks, and however long the screenshots take to read, clicks come
+# while the number covers the pointer. When it turns back to the top of
+# another column, the pointer follows. Ends when the catch shows, the
+# condition (shell text reading the screenshot <shot>) holding; in it,
+# $falling_aim is the column the pointer waits in:
 # falling_catch_one <shot> <condition>.
 falling_catch_one() {
-    local shot=$1 caught=$2 deadline=$((SECONDS + E2E_DEADLINE)) one x bottom aim_y=
+    local shot=$1 caught=$2 deadline=$((SECONDS + E2E_DEADLINE)) one x clicker= clicking="$work/falling-clicking"
     falling_aim=
     while ((SECONDS < deadline)); do
         e2e_screenshot "$shot"
-        eval "$caught" && return 0
+        eval "$caught" && break
         one=$(falling_one "$shot")
-        if [ -n "$one" ]; then
-            read -r x bottom <<<"$one"
-            # Again once the number has passed the pointer or moved to
-            # another column; never below the frame, where it turns back.
-            if [ -z "$aim_y" ] || ((x != falling_aim || bottom > aim_y + 4)); then
-                falling_aim=$x
-                aim_y=$((bottom + 8))
-                ((aim_y < 380)) || aim_y=380
-                xdotool mousemove --sync "$falling_aim" "$aim_y"
-            fi
+        [ -n "$one" ] || continue
+        read -r x _ <<<"$one"
+        if [ "$x" != "$falling_aim" ]; then
+            falling_aim=$x
+            # 362: inside the number (33 pixels high) at its last two places,
+            # tops 5000 to 5280 twips.
+            xdotool mousemove --sync "$falling_aim" 362
         fi
-        [ -n "$aim_y" ] && xdotool click --repeat 4 --delay 150 1
+        if [ -z "$clicker" ]; then
+            touch "$clicking"
+            (while [ -e "$clicking" ]; do xdotool click 1; sleep 0.1; done) &
+            clicker=$!
+            E2E_PIDS+=("$clicker")
+        fi
     done
-    fail "the falling 1 was not caught in ${E2E_DEADLINE} s"
+    rm -f "$clicking"   # the clicker ends after its click, never with the button down
+    [ -z "$clicker" ] || wait "$clicker"
+    eval "$caught" || fail "the falling 1 was not caught in ${E2E_DEADLINE} s"
 }
 
 # Taldrumo from the menu (page 1, eighth game): a real click on the falling
