@@ -41,17 +41,16 @@ falling_one() {
 }
 
 # Catches the falling "1" with real clicks, whatever the machine's load:
-# the pointer waits in the number's column near the bottom of the frame,
-# which each number passes before it turns back to the top, while a click
-# goes off there every 0.1 s; however late the program takes its ticks and
-# the clicks, and however long the screenshots take to read, clicks come
-# while the number covers the pointer. When it turns back to the top of
-# another column, the pointer follows. Ends when the catch shows, the
-# condition (shell text reading the screenshot <shot>) holding; in it,
-# $falling_aim is the column the pointer waits in:
-# falling_catch_one <shot> <condition>.
+# the pointer waits in the number's column at a height <y>, which the
+# number passes on its way down, while a click goes off there every 0.1 s;
+# however late the program takes its ticks and the clicks, and however long
+# the screenshots take to read, clicks come while the number covers the
+# pointer. When it turns back to the top of another column, the pointer
+# follows. Ends when the catch shows, the condition (shell text reading the
+# screenshot <shot>) holding; in it, $falling_aim is the column the pointer
+# waits in: falling_catch_one <shot> <y> <condition>.
 falling_catch_one() {
-    local shot=$1 caught=$2 deadline=$((SECONDS + E2E_DEADLINE)) one x clicker= clicking="$work/falling-clicking"
+    local shot=$1 y=$2 caught=$3 deadline=$((SECONDS + E2E_DEADLINE)) one x clicker= clicking="$work/falling-clicking"
     falling_aim=
     while ((SECONDS < deadline)); do
         e2e_screenshot "$shot"
@@ -61,9 +60,7 @@ falling_catch_one() {
         read -r x _ <<<"$one"
         if [ "$x" != "$falling_aim" ]; then
             falling_aim=$x
-            # 362: inside the number (33 pixels high) at its last two places,
-            # tops 5000 to 5280 twips.
-            xdotool mousemove --sync "$falling_aim" 362
+            xdotool mousemove --sync "$falling_aim" "$y"
         fi
         if [ -z "$clicker" ]; then
             touch "$clicking"
@@ -92,7 +89,9 @@ e2e_case_taldrumo_catch_from_the_menu() {
     e2e_see "$shot" '[ -n "$(falling_find "$shot" 0 0 41 33 "#FF0000")" ]' || fail "the reference 1 is not red at start"
     # The left end of the first spaceship's hull, clear of the greeting.
     [ "$(falling_pixel "$shot" 125 414)" = 000000 ] || fail "a spaceship shows before any catch"
-    falling_catch_one "$shot" '[ -n "$(falling_find "$shot" 0 0 41 33 "#0000FF")" ]' || return 1
+    # 362: inside the number (33 pixels high) at its last two places, tops
+    # 5000 to 5280 twips, the longest wait for the pointer.
+    falling_catch_one "$shot" 362 '[ -n "$(falling_find "$shot" 0 0 41 33 "#0000FF")" ]' || return 1
     [ "$(falling_pixel "$shot" 125 414)" != 000000 ] || fail "no spaceship after the catch"
     e2e_expect_running
 }
@@ -107,7 +106,9 @@ e2e_case_pelgrano_started_directly() {
     local shot="$work/pelgrano.png"
     e2e_see "$shot" '[ "$(falling_pixel "$shot" 320 8)" != 000000 ]' || fail "no building site behind the numbers"
     # Caught: no "1" left, and its explosion still in the column it fell in.
-    falling_catch_one "$shot" '[ -n "$falling_aim" ] && [ -z "$(falling_one "$shot")" ] &&
+    # The 1 shows again once it turns back to the top: caught at 230, it
+    # falls hidden for nine more steps (8 s) at least, to be seen so.
+    falling_catch_one "$shot" 230 '[ -n "$falling_aim" ] && [ -z "$(falling_one "$shot")" ] &&
         [ -n "$(falling_find "$shot" $((falling_aim - 40)) 80 80 330 "#FFDC28")" ]' || return 1
     e2e_expect_running
 }
