@@ -48,7 +48,9 @@ e2e_click_until() {
 e2e_click_holds() {
     e2e_click "$2" "$3"
     e2e_shot_holds "$1" "$4" && return 0
-    sleep 0.3
+    # A pause of varying length, lest the clicks keep step with a blink
+    # and all fall in its hidden phase.
+    sleep "0.$((RANDOM % 9 + 1))"
     return 1
 }
 

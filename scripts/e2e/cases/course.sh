@@ -31,6 +31,7 @@ e2e_case_pindaro_course_from_the_menu() {
             colour=$(course_pixel "$shot" 260 432)
             case $colour in 0000FF | FFFF00 | 00FF00 | FF0000) break ;; esac
             colour=
+            sleep "0.$((RANDOM % 9 + 1))"   # lest the clicks keep step with the blink
         done
     done
     # From the start, steps 1 to 4 reach squares 1 to 4: blue, yellow, green, red.
