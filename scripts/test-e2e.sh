@@ -14,6 +14,14 @@
 #       e2e_expect_ended                       # or e2e_expect_running
 #   }
 #
+# A busy machine delays everything a program does: look for an effect with
+# e2e_see <shot> '<condition on $shot>' (screenshots until it holds, up to
+# E2E_DEADLINE seconds, 60 by default), never with one screenshot after a
+# fixed pause; e2e_click_until <shot> <x> <y> '<condition>' clicks again
+# until it holds (a blinking control); e2e_poll <command> and e2e_gone <pid>
+# wait for anything else. Something that moves is aimed at again until it is
+# hit. scripts/e2e/busy.sh runs the whole suite on a loaded machine.
+#
 # A program left running is stopped when its case ends. Other helpers (in
 # scripts/e2e/lib.sh): e2e_expect_started <path> (a program was started from
 # the suite copy), e2e_expect_not_started <path>, e2e_drag <x> <y> <x> <y> ...,

@@ -11,6 +11,55 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# ---- waiting ----
+# A busy machine delays every step of a program by seconds: a check polls
+# until what it expects shows, for up to E2E_DEADLINE seconds, instead of
+# looking once after a fixed pause. Only checks that something does NOT
+# happen still wait a fixed time.
+E2E_DEADLINE=${E2E_DEADLINE:-60}
+
+# e2e_poll <command> [args...]: runs the command until it succeeds; false
+# once the deadline has passed.
+e2e_poll() {
+    local deadline=$((SECONDS + E2E_DEADLINE))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# e2e_see <shot> <condition>: takes screenshots into <shot> until the
+# condition, shell text that reads the shot, holds; false at the deadline.
+#   e2e_see "$shot" '[ "$(e2e_pixel "$shot" 20 60)" = "#008080" ]' || fail "no board"
+e2e_see() {
+    e2e_poll e2e_shot_holds "$@"
+}
+e2e_shot_holds() {
+    e2e_screenshot "$1"
+    eval "$2"
+}
+
+# e2e_click_until <shot> <x> <y> <condition>: clicks there and looks, again
+# and again, until the condition holds: for a control that blinks, or a
+# click a busy program may take too late; false at the deadline.
+e2e_click_until() {
+    e2e_poll e2e_click_holds "$@"
+}
+e2e_click_holds() {
+    e2e_click "$2" "$3"
+    e2e_shot_holds "$1" "$4" && return 0
+    # A pause of varying length, lest the clicks keep step with a blink
+    # and all fall in its hidden phase.
+    sleep "0.$((RANDOM % 9 + 1))"
+    return 1
+}
+
+# e2e_gone <pid>: waits until that process has ended; false at the deadline.
+e2e_gone() {
+    e2e_poll e2e_not_running "$1"
+}
+e2e_not_running() { ! kill -0 "$1" 2>/dev/null; }
+
 # ---- the virtual display ----
 # -noreset: by default the server resets whenever its last client leaves and
 # closes every connection still being set up, so a program started just as
@@ -20,7 +69,7 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+e2e_poll test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
 screen_size=1024x768
@@ -55,33 +104,34 @@ e2e_stop_all() {
 # manages windows.
 E2E_WM_PID=
 e2e_window_manager() {
-    local wm=$1 check
+    local wm=$1
     mkdir -p "$work/wm-config"
     XDG_CONFIG_HOME="$work/wm-config" "$wm" --sm-disable >"$work/$wm.log" 2>&1 &
     E2E_WM_PID=$!
-    for _ in $(seq 100); do
-        # A window manager that ended earlier leaves its root property behind:
-        # the window it names must exist and name itself.
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
-        [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check" && return 0
-        sleep 0.1
-    done
-    fail "$wm did not start: $(cat "$work/$wm.log")"
+    e2e_poll wm_manages || fail "$wm did not start: $(cat "$work/$wm.log")"
+}
+
+# A window manager that ended earlier leaves its root property behind: the
+# window it names must exist and name itself.
+wm_manages() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
 }
 
 # The window last waited for ($E2E_WINDOW) is the window manager's active
 # window, the top of its stacking order and holds the keyboard focus.
 e2e_expect_in_front() {
     local active top focus
-    for _ in $(seq 30); do
-        active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n1 || true)
-        top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tail -n1 || true)
-        focus=$(xdotool getwindowfocus 2>/dev/null || true)
-        [ "$((${active:-0}))" = "$E2E_WINDOW" ] && [ "$((${top:-0}))" = "$E2E_WINDOW" ] && [ "$focus" = "$E2E_WINDOW" ] &&
-            return 0
-        sleep 0.1
-    done
-    fail "window $(printf '0x%x' "$E2E_WINDOW") not in front: active ${active:-none}, top ${top:-none}, focus $(printf '0x%x' "${focus:-0}")"
+    e2e_poll in_front ||
+        fail "window $(printf '0x%x' "$E2E_WINDOW") not in front: active ${active:-none}, top ${top:-none}, focus $(printf '0x%x' "${focus:-0}")"
+}
+# Sets active, top and focus of e2e_expect_in_front.
+in_front() {
+    active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n1 || true)
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tail -n1 || true)
+    focus=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ "$((${active:-0}))" = "$E2E_WINDOW" ] && [ "$((${top:-0}))" = "$E2E_WINDOW" ] && [ "$focus" = "$E2E_WINDOW" ]
 }
 
 # Starts a program of the suite copy from the copy's root and waits for its window.
@@ -95,13 +145,8 @@ e2e_start_program() {
 
 e2e_wait_window() {
     local pid=$1
-    # Generous: a loaded machine can take seconds to map a window.
-    for _ in $(seq 200); do
-        E2E_WINDOW=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
-        [ -n "$E2E_WINDOW" ] && { sleep 0.3; return 0; }
-        kill -0 "$pid" 2>/dev/null || { echo "  process $pid ended without a window" >&2; return 1; }
-        sleep 0.1
-    done
+    e2e_poll window_or_end "$pid" && [ -n "$E2E_WINDOW" ] && { sleep 0.3; return 0; }
+    kill -0 "$pid" 2>/dev/null || { echo "  process $pid ended without a window" >&2; return 1; }
     # Still running but no window: say where it stands.
     echo "  process $pid still runs without a window" >&2
     command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^(#|Thread)" >&2
@@ -110,6 +155,11 @@ e2e_wait_window() {
         echo "    $id $(xprop -id "$id" _NET_WM_PID WM_STATE 2>/dev/null | tr '\n' ' ') $(xwininfo -id "$id" | grep -E 'Map State|Width|Height' | tr -s ' \n' ' ')" >&2
     done
     return 1
+}
+# The visible window of that process in E2E_WINDOW, or the process has ended.
+window_or_end() {
+    E2E_WINDOW=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$E2E_WINDOW" ] || ! kill -0 "$1" 2>/dev/null
 }
 
 e2e_expect_window() {
@@ -131,12 +181,11 @@ e2e_pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
 }
 
-# The window's area holds more than a couple of colours.
+# The screen comes to hold more than a couple of colours.
 e2e_expect_picture() {
-    local shot="$work/shot-$E2E_PID.png" colours
-    e2e_screenshot "$shot"
-    colours=$(convert "$shot" -format %k info:)
-    [ "$colours" -gt 8 ] || fail "the first screen is blank ($colours colours)"
+    local shot="$work/shot-$E2E_PID.png"
+    e2e_see "$shot" '[ "$(convert "$shot" -format %k info:)" -gt 8 ]' ||
+        fail "the first screen is blank ($(convert "$shot" -format %k info:) colours)"
 }
 
 e2e_click() {
@@ -162,11 +211,8 @@ e2e_drag() {
 }
 
 e2e_expect_ended() {
-    for _ in $(seq 30); do
-        kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" || fail "exit status $?"; return 0; }
-        sleep 0.1
-    done
-    fail "the program is still running"
+    e2e_gone "$E2E_PID" || { fail "the program is still running"; return 1; }
+    wait "$E2E_PID" || fail "exit status $?"
 }
 
 e2e_expect_running() {
@@ -185,18 +231,19 @@ started_pid() {
 
 e2e_expect_started() {
     local pid=
-    for _ in $(seq 30); do
-        pid=$(started_pid "$1")
-        [ -n "$pid" ] && break
-        sleep 0.1
-    done
-    [ -n "$pid" ] || { fail "$1 was not started"; return 1; }
+    e2e_poll started "$1" || { fail "$1 was not started"; return 1; }
     E2E_PIDS+=("$pid")
     e2e_wait_window "$pid" || fail "$1 started but showed no window"
 }
 
+# Sets pid of e2e_expect_started.
+started() {
+    pid=$(started_pid "$1")
+    [ -n "$pid" ]
+}
+
 e2e_expect_not_started() {
-    sleep 0.5
+    sleep 1
     [ -z "$(started_pid "$1")" ] || fail "$1 was started"
 }
 

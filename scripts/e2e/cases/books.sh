@@ -4,13 +4,6 @@
 # A region of a screenshot as a hash of its pixels: books_region <shot> <w>x<h>+<x>+<y>.
 books_region() { convert "$1" -crop "$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 
-# The started book, once it has shown its window.
-books_wait_ended() {
-    local pid=$1
-    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-    fail "the book still runs"
-}
-
 # Udravik from the menu (page 2, eighth game): story 1 opened by its title,
 # pages turned with the "<<" and ">>" buttons, the end screen on the story's
 # dark blue after the last page, home, and "Kuitaad".
@@ -20,33 +13,27 @@ e2e_case_udravik_from_the_menu() {
     e2e_click 100 272   # the eighth game: Udravik
     e2e_expect_started program/Udravik
     e2e_expect_window 640x480
-    local book shot="$work/udravik.png" page1 page2 text=466x66+64+328
+    local book shot="$work/udravik.png" page1 text=466x66+64+328
     book=$(started_pid program/Udravik)
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 500 100)" = "#BE5000" ] || fail "no story picture on the home screen"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 500 100)" = "#BE5000" ]' || fail "no story picture on the home screen"
 
     e2e_click 540 104   # the title of story 1
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 323 436)" = "#C8C8C8" ] || fail "no \">>\" button on the reader"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 323 436)" = "#C8C8C8" ]' || fail "no \">>\" button on the reader"
     page1=$(books_region "$shot" $text)
     e2e_click 337 443   # ">>"
-    e2e_screenshot "$shot"
-    page2=$(books_region "$shot" $text)
-    [ "$page2" != "$page1" ] || fail "\">>\" did not turn to page 2"
+    e2e_see "$shot" '[ "$(books_region "$shot" $text)" != "$page1" ]' || fail "\">>\" did not turn to page 2"
     e2e_click 290 443   # "<<"
-    e2e_screenshot "$shot"
-    [ "$(books_region "$shot" $text)" = "$page1" ] || fail "\"<<\" did not come back to page 1"
+    e2e_see "$shot" '[ "$(books_region "$shot" $text)" = "$page1" ]' || fail "\"<<\" did not come back to page 1"
 
     local i
     for i in $(seq 10); do e2e_click 337 443; done
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 320 60)" = "#000040" ] || fail "no end screen on dark blue after the last page"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 320 60)" = "#000040" ]' ||
+        fail "no end screen on dark blue after the last page"
 
     e2e_click 36 436    # the stack of books: home
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 500 100)" = "#BE5000" ] || fail "home did not bring back the home screen"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 500 100)" = "#BE5000" ]' || fail "home did not bring back the home screen"
     e2e_click 590 464   # "Kuitaad"
-    books_wait_ended "$book"
+    e2e_gone "$book" || fail "the book still runs"
     e2e_expect_running  # the menu stays
 }
 
@@ -58,37 +45,34 @@ e2e_case_zoravek_from_the_menu() {
     e2e_click 100 104   # the first game: Zoravek
     e2e_expect_started program/Zoravek
     e2e_expect_window 640x480
-    local book shot="$work/zoravek.png" page1 page2 text=225x193+384+112
+    local book shot="$work/zoravek.png" chapter page1 text=225x193+384+112
     book=$(started_pid program/Zoravek)
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ] || fail "no chapter plate on the main menu"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ]' || fail "no chapter plate on the main menu"
 
     e2e_click 120 145   # "Ar vro"
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 300 400)" = "#FF8000" ] || fail "no sub-chapter links on the chapter's page"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 300 400)" = "#FF8000" ]' ||
+        fail "no sub-chapter links on the chapter's page"
+    chapter=$(books_region "$shot" $text)
     e2e_click 160 400   # "Ar menezioù"
-    e2e_screenshot "$shot"
+    e2e_see "$shot" '[ "$(books_region "$shot" $text)" != "$chapter" ]' || fail "\"Ar menezioù\" opened no page"
     page1=$(books_region "$shot" $text)
     e2e_click 537 352   # next page
-    e2e_screenshot "$shot"
-    page2=$(books_region "$shot" $text)
-    [ "$page2" != "$page1" ] || fail "the next arrow did not turn to page 2"
+    e2e_see "$shot" '[ "$(books_region "$shot" $text)" != "$page1" ]' || fail "the next arrow did not turn to page 2"
     e2e_click 488 352   # previous page
-    e2e_screenshot "$shot"
-    [ "$(books_region "$shot" $text)" = "$page1" ] || fail "the previous arrow did not come back to page 1"
+    e2e_see "$shot" '[ "$(books_region "$shot" $text)" = "$page1" ]' ||
+        fail "the previous arrow did not come back to page 1"
 
     e2e_click 573 440   # the film reel: zoom
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 300 400)" != "#FF8000" ] || fail "the links stay on the zoomed picture"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 300 400)" != "#FF8000" ]' || fail "the links stay on the zoomed picture"
     e2e_click 573 440   # and back
-    e2e_screenshot "$shot"
-    [ "$(books_region "$shot" $text)" = "$page1" ] || fail "the zoom did not come back to the same page"
+    e2e_see "$shot" '[ "$(books_region "$shot" $text)" = "$page1" ]' ||
+        fail "the zoom did not come back to the same page"
 
     e2e_click 416 352   # contents
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ] || fail "the contents arrow did not bring back the main menu"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ]' ||
+        fail "the contents arrow did not bring back the main menu"
     e2e_click 596 460   # "Kuitaad"
-    books_wait_ended "$book"
+    e2e_gone "$book" || fail "the book still runs"
     e2e_expect_running
 }
 

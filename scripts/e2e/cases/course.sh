@@ -17,23 +17,22 @@ e2e_case_pindaro_course_from_the_menu() {
     e2e_expect_window 640x480
     local game shot="$work/pindaro.png" colour= dx square car
     game=$(started_pid program/Pindaro)
-    e2e_screenshot "$shot"
-    [ "$(course_pixel "$shot" 260 432)" = 000000 ] || fail "the swatch is not black at start"
+    e2e_see "$shot" '[ "$(course_pixel "$shot" 260 432)" = 000000 ]' || fail "the swatch is not black at start"
     [ "$(course_pixel "$shot" 52 392)" = "$course_car" ] || fail "no car on the start place"
-    # The die blinks every 880 ms: of three clicks 0.6 s apart one reaches it
-    # shown (in the hidden phase a click falls on its frame). Each click is a
-    # few pixels aside, as the pointer must move for xdotool to click at once.
-    for dx in -6 0 6; do
-        e2e_click $((164 + dx)) 432
-        sleep 0.3
-    done
-    # After a throw the swatch blinks too: look until it shows.
-    for _ in $(seq 12); do
-        e2e_screenshot "$shot"
-        colour=$(course_pixel "$shot" 260 432)
-        case $colour in 0000FF | FFFF00 | 00FF00 | FF0000) break ;; esac
-        colour=
-        sleep 0.25
+    # The die blinks every 880 ms (in the hidden phase a click falls on its
+    # frame) and takes one throw a wait: click it until the swatch, which
+    # blinks too after a throw, shows a colour. Each click is a few pixels
+    # aside, as the pointer must move for xdotool to click at once.
+    local deadline=$((SECONDS + E2E_DEADLINE))
+    while ((SECONDS < deadline)) && [ -z "$colour" ]; do
+        for dx in -6 0 6; do
+            e2e_click $((164 + dx)) 432
+            e2e_screenshot "$shot"
+            colour=$(course_pixel "$shot" 260 432)
+            case $colour in 0000FF | FFFF00 | 00FF00 | FF0000) break ;; esac
+            colour=
+            sleep "0.$((RANDOM % 9 + 1))"   # lest the clicks keep step with the blink
+        done
     done
     # From the start, steps 1 to 4 reach squares 1 to 4: blue, yellow, green, red.
     case $colour in
@@ -44,12 +43,11 @@ e2e_case_pindaro_course_from_the_menu() {
         *) fail "no colour announced after the clicks on the die"; return 1 ;;
     esac
     e2e_click 52 "$square"
-    e2e_screenshot "$shot"
     car=$((square + 4))  # the car stands 120 twips into its square
-    [ "$(course_pixel "$shot" 52 "$car")" = "$course_car" ] || fail "the car is not on the square of colour $colour"
+    e2e_see "$shot" '[ "$(course_pixel "$shot" 52 "$car")" = "$course_car" ]' ||
+        fail "the car is not on the square of colour $colour"
     [ "$(course_pixel "$shot" 52 392)" != "$course_car" ] || fail "the car is still on the start place"
     e2e_click 584 452    # "Kuitaad"
-    for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$game" 2>/dev/null || fail "Pindaro still runs after \"Kuitaad\""
+    e2e_gone "$game" || fail "Pindaro still runs after \"Kuitaad\""
     e2e_expect_running   # the menu stays
 }

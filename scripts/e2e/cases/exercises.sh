@@ -22,6 +22,15 @@ exercises_glyph() {
     exercises_mask "$@" | convert - -morphology Open Rectangle:3x3 -trim +repage "$4"
 }
 
+# Whether a glyph is typed in the answer box, its mask written to <out.png>:
+# exercises_typed <shot> <region> <out.png>.
+exercises_typed() {
+    local w h
+    exercises_glyph "$1" "$2" '#000000' "$3"
+    read -r w h < <(identify -format '%w %h' "$3")
+    ((w > 3 && h > 3))
+}
+
 # Whether two glyph masks show one character: sizes within 3 pixels (the
 # two texts are anti-aliased on different backgrounds), shapes alike once
 # brought to one size (one capital typed and shown differs by about 0.1,
@@ -51,31 +60,29 @@ e2e_case_morvenko_from_the_menu() {
     local character=73x89+56+280 answer=75x76+411+274 letter found=
     e2e_click 592 125   # "Nevez"
     e2e_click 448 312   # into the answer box
-    e2e_screenshot "$shot"
-    [ "$(exercises_count "$shot" $character '#FF00FF')" -gt 50 ] || fail "no magenta character after \"Nevez\""
+    e2e_see "$shot" '[ "$(exercises_count "$shot" $character "#FF00FF")" -gt 50 ]' ||
+        fail "no magenta character after \"Nevez\""
     exercises_glyph "$shot" $character '#FF00FF' "$shown"
     for letter in A Z E R T Y U I O P Q S D F G H J K L M W X C V B N; do
         xdotool type "$letter"
-        sleep 0.2
-        e2e_screenshot "$shot"
-        exercises_glyph "$shot" $answer '#000000' "$typed"
+        e2e_see "$shot" 'exercises_typed "$shot" $answer "$typed"' || fail "the typed $letter does not show"
         if exercises_same_glyph "$shown" "$typed"; then
             found=$letter
             break
         fi
         xdotool key BackSpace
+        e2e_see "$shot" '! exercises_typed "$shot" $answer "$typed"' || fail "the typed $letter stays after BackSpace"
     done
     [ -n "$found" ] || fail "no capital typed matches the shown character"
     e2e_click 592 315   # "Kontroll"
-    e2e_screenshot "$shot"
-    [ "$(exercises_count "$shot" $answer '#008000')" -gt 50 ] || fail "the right answer $found did not turn green"
+    e2e_see "$shot" '[ "$(exercises_count "$shot" $answer "#008000")" -gt 50 ]' ||
+        fail "the right answer $found did not turn green"
 
     e2e_click 592 225   # "Krogit !"
     e2e_click 448 312
     xdotool type '#'
     e2e_click 592 315   # "Kontroll"
-    e2e_screenshot "$shot"
-    [ "$(exercises_count "$shot" $answer '#FF0000')" -gt 50 ] || fail "the wrong answer did not turn red"
+    e2e_see "$shot" '[ "$(exercises_count "$shot" $answer "#FF0000")" -gt 50 ]' || fail "the wrong answer did not turn red"
     e2e_expect_running
 }
 
@@ -94,9 +101,7 @@ e2e_case_cavelmo_from_the_menu() {
     e2e_click 412 120   # top right
     e2e_click 204 248   # bottom left
     e2e_click 412 248   # bottom right
-    sleep 5.5
-    e2e_screenshot "$shot"
-    [ "$(exercises_count "$shot" $fish '#FA9628')" -gt 50 ] || fail "no fish on the bear after the right picture"
+    e2e_see "$shot" '[ "$(exercises_count "$shot" $fish "#FA9628")" -gt 50 ]' || fail "no fish on the bear after the right picture"
     e2e_expect_running
 }
 
@@ -109,30 +114,28 @@ e2e_case_nuvarel_from_the_menu() {
     e2e_click 100 200   # the fifth game: Nuvarel
     e2e_expect_started program/Nuvarel
     e2e_expect_window 640x480
-    local shot="$work/nuvarel.png" sheet=376x296+131+58 plain accented sheet_pid
+    local shot="$work/nuvarel.png" sheet=376x296+131+58 blank plain sheet_pid
     sheet_pid=$(started_pid program/Nuvarel)
     xdotool mousemove --sync 320 200   # over the sheet, which has the keyboard
-    xdotool type 'e'
-    sleep 0.2
+    e2e_expect_picture
     e2e_screenshot "$shot"
+    blank=$(exercises_count "$shot" $sheet '#000000')   # a caret at most
+    xdotool type 'e'
+    e2e_see "$shot" '[ "$(exercises_count "$shot" $sheet "#000000")" -gt "$blank" ]' || fail "no \"e\" on the sheet"
     plain=$(exercises_count "$shot" $sheet '#000000')
     xdotool key BackSpace
     xdotool type 'é'
-    sleep 0.2
-    e2e_screenshot "$shot"
-    accented=$(exercises_count "$shot" $sheet '#000000')
-    [ "$accented" -gt "$plain" ] || fail "\"é\" drew no more than \"e\" ($accented, $plain black pixels)"
+    e2e_see "$shot" '[ "$(exercises_count "$shot" $sheet "#000000")" -gt "$plain" ]' ||
+        fail "\"é\" drew no more than \"e\" ($(exercises_count "$shot" $sheet '#000000'), $plain black pixels)"
 
     xdotool type 'ñ Demat'
     xdotool key Return
     xdotool type 'Kenavo'
     e2e_click 60 100    # the red swatch
     e2e_click 392 412   # "48"
-    e2e_screenshot "$shot"
+    e2e_see "$shot" '[ "$(exercises_count "$shot" $sheet "#FF0000")" -gt 2000 ]' || fail "no large red text on the sheet"
     [ "$(exercises_count "$shot" $sheet '#000000')" -lt 5 ] || fail "black text left after the red swatch"
-    [ "$(exercises_count "$shot" $sheet '#FF0000')" -gt 2000 ] || fail "no large red text on the sheet"
     e2e_click 596 452   # "Kuitaad"
-    for _ in $(seq 30); do kill -0 "$sheet_pid" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$sheet_pid" 2>/dev/null || fail "Nuvarel still runs after \"Kuitaad\""
+    e2e_gone "$sheet_pid" || fail "Nuvarel still runs after \"Kuitaad\""
     e2e_expect_running  # the menu stays
 }

@@ -76,7 +76,7 @@ hostile_tree() {
 # hostile_run <program> <window> <click x y> [more clicks x y ...]: the
 # window comes within 5 s; the first click changes the screen; the program
 # is still running after the others, has never used 100 MB and ends on
-# SIGTERM within 3 s.
+# SIGTERM.
 hostile_run() {
     local exe=$1 window=$2 x=$3 y=$4 started elapsed before="$work/hostile-before.png" after="$work/hostile-after.png"
     shift 4
@@ -87,8 +87,8 @@ hostile_run() {
     e2e_expect_window "$window"
     e2e_screenshot "$before"
     e2e_click "$x" "$y"
-    e2e_screenshot "$after"
-    [ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" != 0 ] || fail "$exe: the click at $x,$y changed nothing"
+    e2e_see "$after" '[ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" != 0 ]' ||
+        fail "$exe: the click at $x,$y changed nothing"
     while (($#)); do
         e2e_click "$1" "$2"
         shift 2
@@ -98,8 +98,7 @@ hostile_run() {
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$E2E_PID/status")
     ((peak < 100 * 1024)) || fail "$exe: used $((peak / 1024)) MB"
     kill -TERM "$E2E_PID"
-    for _ in $(seq 30); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$E2E_PID" 2>/dev/null || fail "$exe: still running 3 s after SIGTERM"
+    e2e_gone "$E2E_PID" || fail "$exe: still running ${E2E_DEADLINE} s after SIGTERM"
 }
 
 e2e_case_hostile_media_tree() {

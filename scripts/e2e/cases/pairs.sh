@@ -26,42 +26,32 @@ e2e_case_kuvaldo_from_the_menu() {
     e2e_click 100 224    # the sixth game: Kuvaldo
     e2e_expect_started program/Kuvaldo
     e2e_expect_window 640x480
-    local game shot="$work/kuvaldo.png" board="#008080" back first second after_first after_second tries
+    local game shot="$work/kuvaldo.png" board="#008080" back first second
     game=$(started_pid program/Kuvaldo)
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" 20 60)" != "$board" ] || fail "the board shows before a variant is chosen"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 20 60)" != "$board" ]' || fail "the board shows before a variant is chosen"
     # "Choaz 1" blinks on the start screen: click until the board comes.
-    for tries in $(seq 8); do
-        e2e_click 40 456
-        e2e_screenshot "$shot"
-        [ "$(e2e_pixel "$shot" 20 60)" = "$board" ] && break
-        sleep 0.3
-    done
-    [ "$(e2e_pixel "$shot" 20 60)" = "$board" ] || fail "\"Choaz 1\" showed no board"
+    e2e_click_until "$shot" 40 456 '[ "$(e2e_pixel "$shot" 20 60)" = "$board" ]' || fail "\"Choaz 1\" showed no board"
     back=$(e2e_pixel "$shot" 92 112)
     [ "$back" != "$board" ] || fail "no card back on the board"
     e2e_click 92 112     # the first card of the top row
     e2e_click 212 112    # the second
-    e2e_screenshot "$shot"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 92 112)" != "$back" ] && [ "$(e2e_pixel "$shot" 212 112)" != "$back" ]' ||
+        fail "the two cards did not turn ($(e2e_pixel "$shot" 92 112), $(e2e_pixel "$shot" 212 112))"
     first=$(e2e_pixel "$shot" 92 112)
     second=$(e2e_pixel "$shot" 212 112)
-    [ "$first" != "$back" ] && [ "$second" != "$back" ] || fail "the two cards did not turn ($first, $second)"
-    sleep 7.5            # the answer buttons blink for 7.2 s, then stay shown
+    # The answer buttons blink for 7.2 s, then stay shown; a busy machine
+    # may still blink them later: the answer is clicked until it is judged.
+    sleep 7.5
     if [ "$first" = "$second" ]; then
-        e2e_click 552 352    # identical
+        e2e_click_until "$shot" 552 352 \
+            '[ "$(e2e_pixel "$shot" 92 112)" = "$board" ] && [ "$(e2e_pixel "$shot" 212 112)" = "$board" ]' ||
+            fail "the pair did not vanish after \"identical\""
     else
-        e2e_click 608 352    # different
-    fi
-    e2e_screenshot "$shot"
-    after_first=$(e2e_pixel "$shot" 92 112)
-    after_second=$(e2e_pixel "$shot" 212 112)
-    if [ "$first" = "$second" ]; then
-        [ "$after_first" = "$board" ] && [ "$after_second" = "$board" ] || fail "the pair did not vanish"
-    else
-        [ "$after_first" = "$back" ] && [ "$after_second" = "$back" ] || fail "the two cards did not turn back"
+        e2e_click_until "$shot" 608 352 \
+            '[ "$(e2e_pixel "$shot" 92 112)" = "$back" ] && [ "$(e2e_pixel "$shot" 212 112)" = "$back" ]' ||
+            fail "the two cards did not turn back after \"different\""
     fi
     e2e_click 590 460    # "Kuitaad"
-    for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$game" 2>/dev/null || fail "Kuvaldo still runs after \"Kuitaad\""
+    e2e_gone "$game" || fail "Kuvaldo still runs after \"Kuitaad\""
     e2e_expect_running   # the menu stays
 }

@@ -23,22 +23,21 @@ e2e_case_virnadel_hit_from_the_menu() {
     e2e_expect_window 640x480
     local game shot="$work/virnadel.png" w h x y
     game=$(started_pid program/Virnadel)
-    e2e_screenshot "$shot"
+    e2e_see "$shot" '[ -n "$(shapes_box_of "$shot" "$shapes_placeholder")" ]' || fail "no shape on the sea"
     [ "$(e2e_pixel "$shot" 600 200)" = "#000000" ] || fail "no black sea"
     read -r w h x y <<<"$(shapes_box_of "$shot" "$shapes_placeholder")"
-    [ -n "$w" ] || fail "no shape on the sea"
     # The first shape is placed by the first row of places: near the top.
     ((y < 40 && x < 310)) || fail "the first shape is at $x,$y"
     e2e_click 600 200   # the sea: a miss changes nothing
+    sleep 1
     e2e_screenshot "$shot"
     [ "$(shapes_box_of "$shot" "$shapes_placeholder")" = "$w $h $x $y" ] || fail "the miss moved the shape"
     e2e_click $((x + w / 2)) $((y + h / 2))
-    e2e_screenshot "$shot"
-    [ -z "$(shapes_box_of "$shot" "$shapes_placeholder")" ] || fail "the shape is still shown after its click"
+    e2e_see "$shot" '[ -z "$(shapes_box_of "$shot" "$shapes_placeholder")" ]' ||
+        fail "the shape is still shown after its click"
     [ "$(e2e_pixel "$shot" 65 245)" = "#CD9632" ] || fail "no diver's helmet after the hit"
-    sleep 5
-    e2e_screenshot "$shot"
-    [ -n "$(shapes_box_of "$shot" "$shapes_placeholder")" ] || fail "no next shape five seconds after the hit"
+    e2e_see "$shot" '[ -n "$(shapes_box_of "$shot" "$shapes_placeholder")" ]' ||
+        fail "no next shape after the hit"
     kill -0 "$game" 2>/dev/null || fail "Virnadel has ended"
 }
 

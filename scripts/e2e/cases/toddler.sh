@@ -6,6 +6,16 @@
 # "Kuitaad", "Ya" end it.
 toddler_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
+# Whether every coin shows at its place: toddler_coins_shown <shot> "<x> <y> <RRGGBB>"...
+toddler_coins_shown() {
+    local shot=$1 coin x y colour
+    shift
+    for coin in "$@"; do
+        read -r x y colour <<<"$coin"
+        [ "$(toddler_pixel "$shot" "$x" "$y")" = "$colour" ] || return 1
+    done
+}
+
 e2e_case_selvaro2_round_from_the_menu() {
     e2e_start_program program/Halvarin
     e2e_click 240 64     # "Kelc'hiad 1"
@@ -16,28 +26,18 @@ e2e_case_selvaro2_round_from_the_menu() {
     game=$(started_pid program/Selvaro2)
     # Centre of each coin (window pixels) and its colour, in the order clicked.
     local coins=("104 120 0000FF" "320 120 FF8000" "536 120 000000" "104 360 FF0000" "320 360 00FF00" "544 360 FFFF00")
-    e2e_screenshot "$shot"
-    for coin in "${coins[@]}"; do
-        read -r x y colour <<<"$coin"
-        [ "$(toddler_pixel "$shot" "$x" "$y")" = "$colour" ] || fail "no coin $colour at $x,$y at start"
-    done
+    e2e_see "$shot" 'toddler_coins_shown "$shot" "${coins[@]}"' || fail "not every coin at its place at start"
     for coin in "${coins[@]}"; do
         read -r x y colour <<<"$coin"
         e2e_click "$x" "$y"
-        e2e_screenshot "$shot"
-        [ "$(toddler_pixel "$shot" "$x" "$y")" != "$colour" ] || fail "coin $colour at $x,$y still shown after its click"
+        e2e_see "$shot" '[ "$(toddler_pixel "$shot" "$x" "$y")" != "$colour" ]' ||
+            fail "coin $colour at $x,$y still shown after its click"
     done
     e2e_click 320 240    # the uncovered photo
-    e2e_screenshot "$shot"
-    for coin in "${coins[@]}"; do
-        read -r x y colour <<<"$coin"
-        [ "$(toddler_pixel "$shot" "$x" "$y")" = "$colour" ] || fail "coin $colour at $x,$y not back for the next round"
-    done
+    e2e_see "$shot" 'toddler_coins_shown "$shot" "${coins[@]}"' || fail "the coins are not back for the next round"
     e2e_click 590 464    # "Kuitaad"
-    e2e_screenshot "$shot"
-    [ "$(toddler_pixel "$shot" 408 196)" = FF0000 ] || fail "no \"Ya\" after the quit label's click"
+    e2e_see "$shot" '[ "$(toddler_pixel "$shot" 408 196)" = FF0000 ]' || fail "no \"Ya\" after the quit label's click"
     e2e_click 408 196    # "Ya"
-    for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$game" 2>/dev/null || fail "Selvaro2 still runs after \"Ya\""
+    e2e_gone "$game" || fail "Selvaro2 still runs after \"Ya\""
     e2e_expect_running   # the menu stays
 }

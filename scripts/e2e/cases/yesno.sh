@@ -17,27 +17,23 @@ e2e_case_trevanok_from_the_menu() {
     e2e_expect_started program/Trevanok
     local game shot="$work/trevanok.png" start_screen counter
     game=$(started_pid program/Trevanok)
-    e2e_screenshot "$shot"
+    e2e_see "$shot" '[ "$(yesno_title "$shot")" -gt 100 ]' || fail "no title on the start screen"
     start_screen=$(yesno_counter "$shot")
-    [ "$(yesno_title "$shot")" -gt 100 ] || fail "no title on the start screen"
     e2e_click 356 172    # the start picture
-    e2e_screenshot "$shot"
+    e2e_see "$shot" '[ "$(yesno_title "$shot")" -eq 0 ]' || fail "the title is still shown in the game"
     counter=$(yesno_counter "$shot")
     [ "$counter" != "$start_screen" ] || fail "no try counter after the start picture"
-    [ "$(yesno_title "$shot")" -eq 0 ] || fail "the title is still shown in the game"
     e2e_click 528 100    # yes
-    e2e_screenshot "$shot"
-    [ "$(yesno_counter "$shot")" != "$counter" ] || fail "the yes click counted no try"
+    e2e_see "$shot" '[ "$(yesno_counter "$shot")" != "$counter" ]' || fail "the yes click counted no try"
     counter=$(yesno_counter "$shot")
     e2e_click 528 170    # no, with the question answered already
+    sleep 1
     e2e_screenshot "$shot"
     [ "$(yesno_counter "$shot")" = "$counter" ] || fail "a click on an answered question counted a try"
     e2e_click 344 172    # the object picture: the next question
     e2e_click 528 170    # no
-    e2e_screenshot "$shot"
-    [ "$(yesno_counter "$shot")" != "$counter" ] || fail "the no click counted no try"
+    e2e_see "$shot" '[ "$(yesno_counter "$shot")" != "$counter" ]' || fail "the no click counted no try"
     e2e_click 590 436    # "Kuitaad"
-    for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$game" 2>/dev/null || fail "Trevanok still runs after \"Kuitaad\""
+    e2e_gone "$game" || fail "Trevanok still runs after \"Kuitaad\""
     e2e_expect_running   # the menu stays
 }
