@@ -69,15 +69,12 @@ e2e_case_halvarin_from_talvoren_to_sondavi() {
     e2e_click 380 290                      # "ENVOE"
     e2e_expect_started program/Halvarin
     e2e_expect_window 640x480
-    e2e_screenshot "$shot"
-    [ "$(menu_colour_count "$shot" 153x41+24+32 '#FFFF00')" -gt 50 ] || fail "no yellow title \"TALVOREN\""
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 153x41+24+32 "#FFFF00")" -gt 50 ]' || fail "no yellow title \"TALVOREN\""
     [ "$(convert "$shot" -crop 319x268+192+80 +repage -format %k info:)" -gt 100 ] || fail "no home picture"
     [ "$(menu_colour_count "$shot" 200x190+24+96 '#FFFFFF')" = 0 ] || fail "game labels shown on the home view"
     e2e_click 360 64                       # "Kelc'hiad 2"
     xdotool mousemove --sync 600 300       # off the game labels: none highlighted
-    sleep 0.3
-    e2e_screenshot "$shot"
-    [ "$(menu_colour_count "$shot" 150x17+24+96 '#FFFFFF')" -gt 20 ] || fail "no first title on page 2"
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 150x17+24+96 "#FFFFFF")" -gt 20 ]' || fail "no first title on page 2"
     [ "$(menu_colour_count "$shot" 150x17+24+120 '#FFFFFF')" = 0 ] || fail "a second title on page 2"
     [ "$(menu_colour_count "$shot" 150x17+24+168 '#FFFFFF')" -gt 20 ] || fail "no fourth title on page 2"
     e2e_click 100 176                      # the fourth game label
@@ -95,15 +92,13 @@ start_chain_in_front() {
     e2e_click 380 290                      # "ENVOE"
     e2e_expect_started program/Halvarin
     e2e_expect_in_front
-    e2e_screenshot "$shot"
-    [ "$(menu_colour_count "$shot" 153x41+24+32 '#FFFF00')" -gt 50 ] || fail "no menu title \"TALVOREN\" in front"
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 153x41+24+32 "#FFFF00")" -gt 50 ]' || fail "no menu title \"TALVOREN\" in front"
     [ "$(menu_colour_count "$shot" 640x480+0+0 '#E0E0E0')" = 0 ] || fail "the welcome screen shows over the menu"
     e2e_click 360 64                       # "Kelc'hiad 2"
     e2e_click 100 176                      # its fourth label
     e2e_expect_started program/Sondavi
     e2e_expect_in_front
-    e2e_screenshot "$shot"
-    [ "$(menu_colour_count "$shot" 640x480+0+0 '#FFFFC0')" -gt 50000 ] || fail "the game's back colour is not in front"
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 640x480+0+0 "#FFFFC0")" -gt 50000 ]' || fail "the game's back colour is not in front"
 }
 
 e2e_case_start_chain_in_front_under_openbox() { start_chain_in_front openbox; }
@@ -211,12 +206,10 @@ e2e_case_halvarin_starts_the_read_me() {
     e2e_expect_started program/Drovilan
     e2e_expect_window screen
     e2e_click 100 100                      # "Historique"
-    e2e_screenshot "$shot"
-    [ "$(menu_colour_count "$shot" 430x300+20+60 '#FFFFFF')" -gt 500 ] || fail "no history text"
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 430x300+20+60 "#FFFFFF")" -gt 500 ]' || fail "no history text"
     [ "$(menu_colour_count "$shot" 70x38+505+130 '#0000FF')" -gt 1000 ] || fail "no page number box"
     e2e_click 576 336                      # next page
     e2e_click 552 280                      # contents
-    e2e_screenshot "$shot"
-    [ "$(menu_colour_count "$shot" 430x300+20+60 '#FFFFFF')" = 0 ] || fail "history text left on the home screen"
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 430x300+20+60 "#FFFFFF")" = 0 ]' || fail "history text left on the home screen"
     [ "$(menu_colour_count "$shot" 130x30+30+138 '#C0FFFF')" -gt 100 ] || fail "no \"Activités\" on the home screen"
 }
