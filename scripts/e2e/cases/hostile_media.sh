@@ -156,13 +156,23 @@ e2e_case_large_media() {
     large_run program/Lumarek 272 20
 }
 
+# large_settled <pid>: that process read less than 1 MB in the next 2 s.
+large_settled() {
+    local before
+    before=$(awk '/^rchar/ {print $2}' "/proc/$1/io")
+    sleep 2
+    (($(awk '/^rchar/ {print $2}' "/proc/$1/io") - before < 1024 * 1024))
+}
+
 # large_run <program> <click x y>
 large_run() {
     local exe=$1 hz ticks read peak
     hz=$(getconf CLK_TCK)
     e2e_start_program "$exe"
     e2e_click "$2" "$3"
-    sleep 3
+    # The first cycles decode each picture once, slowly on a busy machine:
+    # wait until two seconds go by without reading a file.
+    e2e_poll large_settled "$E2E_PID" || fail "$exe: still reading files ${E2E_DEADLINE} s after the click"
     ticks=$(awk '{print $14 + $15}' "/proc/$E2E_PID/stat")
     read=$(awk '/^rchar/ {print $2}' "/proc/$E2E_PID/io")
     sleep 5
