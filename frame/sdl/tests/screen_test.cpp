@@ -145,10 +145,11 @@ TEST_F(ScreenFixture, ATipFallsDueOnceAfterTheHoverAndNotForAHiddenControl) {
     move.type = SDL_MOUSEMOTION;
     move.motion.x = 110;
     move.motion.y = 125;
+    const Uint64 hovered = SDL_GetTicks64();
     screen.handle(move);
     const auto due = screen.wakeAt();
     ASSERT_TRUE(due);
-    EXPECT_GE(*due, SDL_GetTicks64() + 500);
+    EXPECT_GE(*due, hovered + 500);
     screen.tick(*due);
     EXPECT_FALSE(screen.wakeAt());  // shown: nothing more to wake for
 
@@ -216,10 +217,11 @@ TEST_F(ScreenFixture, AfterAClickOrAKeyATipWaitsForThePointerToMove) {
     EXPECT_EQ(events, std::vector<std::string>{"click"});
 
     // Moved again: the tip comes back after the usual rest.
+    const Uint64 moved = SDL_GetTicks64();
     screen.handle(motion(113, 126));
     const auto due = screen.wakeAt();
     ASSERT_TRUE(due);
-    EXPECT_GE(*due, SDL_GetTicks64() + 500);
+    EXPECT_GE(*due, moved + 500);
     screen.tick(*due);
     EXPECT_GT(paintedTip(screen).w, 0);
 

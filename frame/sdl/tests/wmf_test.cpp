@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 #include <string>
 
@@ -15,6 +15,13 @@ namespace {
 using testing::Builder;
 using testing::colourRef;
 using testing::dib24;
+
+// Processor time of the calling thread.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 constexpr art::Argb kNone = art::kTransparent;
 constexpr art::Argb kRed = art::rgb(255, 0, 0), kGreen = art::rgb(0, 255, 0), kBlue = art::rgb(0, 0, 255);
@@ -310,7 +317,8 @@ TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
     const auto metafile = readMetafile(bytes, 4096);
     ASSERT_TRUE(metafile);
     EXPECT_EQ(metafile->size.width, 4000);
-    // Times mean something only in an optimised build without sanitizers.
+    // Times mean something only in an optimised build without sanitizers,
+    // and are processor time, so that a busy machine does not stretch them.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
     constexpr bool kTimed = false;
 #else
@@ -328,9 +336,9 @@ TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         const art::Canvas c = drawMetafile(*metafile, k.fit);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = threadSeconds() - start;
         EXPECT_EQ(c.width(), k.fit.part.width);
         if (kTimed) {
             EXPECT_LT(seconds, 0.5);
