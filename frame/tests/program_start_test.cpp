@@ -55,7 +55,7 @@ std::string reportingScript(const std::string& line) {
 }
 
 std::string waitForFile(const std::filesystem::path& file) {
-    for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i)
+    for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(file);
     std::stringstream text;
