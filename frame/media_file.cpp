@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 
@@ -44,8 +46,8 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> readMediaFile(const std::filesystem::path& file, std::size_t maxBytes,
-                                                       std::string& why) {
+std::optional<FileStart> readMediaFileStart(const std::filesystem::path& file, std::size_t maxBytes, std::size_t upTo,
+                                            std::string& why) {
     // Looked at before it is opened: opening a device or a FIFO can block or
     // have effects of its own.
     struct stat info{};
@@ -76,7 +78,10 @@ std::optional<std::vector<std::uint8_t>> readMediaFile(const std::filesystem::pa
         return std::nullopt;
     }
     // Only the size stated: a file growing meanwhile is not followed.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    FileStart start;
+    start.length = static_cast<std::size_t>(info.st_size);
+    std::vector<std::uint8_t>& bytes = start.bytes;
+    bytes.resize(std::min(start.length, upTo));
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
@@ -89,7 +94,14 @@ std::optional<std::vector<std::uint8_t>> readMediaFile(const std::filesystem::pa
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
-    return bytes;
+    return start;
+}
+
+std::optional<std::vector<std::uint8_t>> readMediaFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                                       std::string& why) {
+    auto start = readMediaFileStart(file, maxBytes, SIZE_MAX, why);
+    if (!start) return std::nullopt;
+    return std::move(start->bytes);
 }
 
 std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
@@ -99,14 +111,20 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
 }
 
 std::optional<std::vector<std::uint8_t>> MediaFiles::read(const std::filesystem::path& file) {
+    auto start = readStart(file, SIZE_MAX);
+    if (!start) return std::nullopt;
+    return std::move(start->bytes);
+}
+
+std::optional<FileStart> MediaFiles::readStart(const std::filesystem::path& file, std::size_t upTo) {
     if (auto it = refused_.find(file.string()); it != refused_.end()) {
         if (stampOf(file) == it->second) return std::nullopt;
         refused_.erase(it);
     }
     std::string why;
-    auto bytes = readMediaFile(file, maxBytes_, why);
-    if (!bytes) refuse(file, why);
-    return bytes;
+    auto start = readMediaFileStart(file, maxBytes_, upTo, why);
+    if (!start) refuse(file, why);
+    return start;
 }
 
 void MediaFiles::refuse(const std::filesystem::path& file, std::string_view why) {

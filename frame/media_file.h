@@ -25,6 +25,15 @@ constexpr std::size_t kMaxMediaFileBytes = std::size_t{32} << 20;
 std::optional<std::vector<std::uint8_t>> readMediaFile(const std::filesystem::path& file, std::size_t maxBytes,
                                                        std::string& why);
 
+// The first bytes of a file, and its length, for a look at its header.
+struct FileStart {
+    std::vector<std::uint8_t> bytes;
+    std::size_t length = 0;
+};
+// At most `upTo` bytes of a file that readMediaFile would read.
+std::optional<FileStart> readMediaFileStart(const std::filesystem::path& file, std::size_t maxBytes, std::size_t upTo,
+                                            std::string& why);
+
 // One version of a file: a remembered failure holds until one of these
 // changes.
 struct FileStamp {
@@ -46,6 +55,8 @@ public:
 
     // nullopt also for a file refused before that has not changed since.
     std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& file);
+    // The same, of the file's first `upTo` bytes.
+    std::optional<FileStart> readStart(const std::filesystem::path& file, std::size_t upTo);
 
     // A file that was read but is of no use (not a picture, not a sound the
     // suite plays) is refused the same way.

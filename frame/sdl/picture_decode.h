@@ -1,8 +1,7 @@
 // Picture files as the media tree holds them (BMP, JPG, GIF, WMF) decoded
 // into ARGB surfaces of the pixels that are shown, or for a metafile checked
 // and kept to be drawn. The format is told from the file's first bytes, and
-// the size from its header before anything is decoded, so a corrupt header
-// cannot ask for an enormous surface.
+// the size from its header before anything is decoded (picture_header.h).
 #pragma once
 
 #include <cstdint>
@@ -13,12 +12,11 @@
 #include <vector>
 
 #include "frame/platform.h"
+#include "frame/sdl/picture_fault.h"
 #include "frame/sdl/picture_fit.h"
 #include "frame/sdl/wmf_file.h"
 
 namespace frame::sdl {
-
-enum class PictureFormat { Bmp, Gif, Jpeg, Wmf };
 
 struct DecodedPicture {
     PictureFormat format = PictureFormat::Bmp;
@@ -27,17 +25,19 @@ struct DecodedPicture {
     std::shared_ptr<const wmf::Metafile> metafile;
 };
 
-constexpr int kMaxPictureSide = 4096;
-// Up to a 24-bit BMP of that size: a plain BMP is decoded a row at a time
-// from its bytes, so even the largest never exists twice in memory.
+// Up to a 24-bit BMP of the largest size: such a BMP is decoded a row at a
+// time from its bytes, so even the largest never exists twice in memory.
 constexpr std::size_t kMaxPictureFileBytes = std::size_t{kMaxPictureSide} * kMaxPictureSide * 3 + (std::size_t{1} << 16);
 
 // Which pixels to keep of a picture of that size; by default all of them.
 using FitFor = std::function<Fit(PixelSize)>;
 
-// nullopt when the bytes are not a readable picture of those formats.
-std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor = {});
+// nullopt when the bytes are not a readable picture of those formats;
+// `why`, when given, then says what is wrong.
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor = {},
+                                            PictureFault* why = nullptr);
 // The same; a metafile keeps the bytes moved in rather than a copy.
-std::optional<DecodedPicture> decodePicture(std::vector<std::uint8_t>&& bytes, const FitFor& fitFor = {});
+std::optional<DecodedPicture> decodePicture(std::vector<std::uint8_t>&& bytes, const FitFor& fitFor = {},
+                                            PictureFault* why = nullptr);
 
 }  // namespace frame::sdl

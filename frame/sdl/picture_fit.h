@@ -21,10 +21,6 @@ struct Fit {
 
     static Fit whole(PixelSize size) { return {size, size}; }
     bool isWhole() const { return part.width == size.width && part.height == size.height; }
-    bool operator==(const Fit& o) const {
-        return size.width == o.size.width && size.height == o.size.height && part.width == o.part.width &&
-               part.height == o.part.height;
-    }
 };
 
 // Builds the kept surface from the rows of a picture decoded at `decoded`

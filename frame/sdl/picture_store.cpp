@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "frame/sdl/picture_decode.h"
+#include "frame/sdl/picture_header.h"
 #include "frame/sdl/wmf_play.h"
 
 namespace frame::sdl {
@@ -41,34 +42,71 @@ int partShown(int own, int at, int area) { return std::clamp(area - std::min(at,
 
 }  // namespace
 
-PictureStore::Entry* PictureStore::decode(const std::string& path, const FitFor& fitFor) {
-    // A program told to end (SIGTERM, its window closed) decodes nothing
-    // more: a handler that loads a dozen large pictures would keep the event
-    // loop from ending it for seconds.
+std::optional<PixelSize> PictureStore::load(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) {
+        // A program told to end (SIGTERM, its window closed) reads nothing
+        // more: a handler that loads a dozen large pictures would keep the
+        // event loop from ending it.
+        if (SDL_QuitRequested()) return std::nullopt;
+        auto start = media_.readStart(path, kHeaderBytes);
+        if (!start) return std::nullopt;
+        PictureHeader header = readPictureHeader(start->bytes, start->length);
+        if (header.needsMore) {
+            auto all = media_.read(path);
+            if (!all) return std::nullopt;
+            header = readPictureHeader(*all, all->size());
+        }
+        if (!header.size) {
+            media_.refuse(path, describe(header.fault));
+            return std::nullopt;
+        }
+        Entry entry;
+        entry.size = *header.size;
+        entry.metafile = header.format == PictureFormat::Wmf;
+        it = files_.emplace(path, std::move(entry)).first;
+    }
+    it->second.lastUse = ++clock_;
+    return it->second.size;
+}
+
+SDL_Surface* PictureStore::decode(const std::string& path, const Fit& wanted) {
     if (SDL_QuitRequested()) return nullptr;
     auto bytes = media_.read(path);
-    if (!bytes) return nullptr;
-    ++decodes_;
-    auto picture = decodePicture(std::move(*bytes), fitFor);
+    PictureFault fault;
+    std::optional<DecodedPicture> picture;
+    if (bytes) {
+        ++decodes_;
+        picture = decodePicture(std::move(*bytes), [&wanted](PixelSize) { return wanted; }, &fault);
+    }
     if (!picture) {
-        media_.refuse(path, "no BMP, JPG, GIF or WMF picture of at most " + std::to_string(kMaxPictureSide) + " pixels a side");
+        if (bytes) media_.refuse(path, describe(fault));
+        forget(path);
         return nullptr;
     }
     Entry& entry = files_[path];
+    // The file may have changed since it was loaded.
     entry.size = picture->size;
     entry.metafile = picture->metafile != nullptr;
-    const Fit fit = fitFor ? fitFor(picture->size) : Fit::whole(picture->size);
     // A metafile's records (up to 32 MB) are not kept: it is read again for
     // another view, as a decoded picture is.
-    if (picture->metafile) picture->surface = surfaceOf(wmf::drawMetafile(*picture->metafile, fit));
-    if (picture->surface) keep(entry, path, {fit, std::move(picture->surface)});
-    return &entry;
+    if (picture->metafile) picture->surface = surfaceOf(wmf::drawMetafile(*picture->metafile, wanted));
+    SDL_Surface* surface = picture->surface.get();
+    if (surface) keep(entry, path, {wanted, std::move(picture->surface)});
+    return surface;
+}
+
+void PictureStore::forget(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) return;
+    for (const View& view : it->second.views) used_ -= bytesOf(view.surface);
+    files_.erase(it);
 }
 
 void PictureStore::keep(Entry& entry, const std::string& path, View view) {
     // A view that serves all another served replaces it.
     for (auto it = entry.views.begin(); it != entry.views.end();) {
-        if (!it->drawn || serves(view.fit, it->fit, !entry.metafile)) {
+        if (serves(view.fit, it->fit, !entry.metafile)) {
             used_ -= bytesOf(it->surface);
             it = entry.views.erase(it);
         } else {
@@ -109,38 +147,13 @@ void PictureStore::trim(const std::string& keep) {
     }
 }
 
-std::optional<PixelSize> PictureStore::load(const std::string& path) {
-    auto it = files_.find(path);
-    const PixelSize area = area_;
-    Entry* entry = (it != files_.end()) ? &it->second : decode(path, [area](PixelSize own) {
-        return Fit{own, {partShown(own.width, 0, area.width), partShown(own.height, 0, area.height)}};
-    });
-    if (!entry) return std::nullopt;
-    entry->lastUse = ++clock_;
-    return entry->size;
-}
-
 SDL_Surface* PictureStore::file(const std::string& path, std::optional<Shown> shown) {
-    if (shown) area_ = shown->area;
-    auto it = files_.find(path);
-    Entry* entry = (it != files_.end()) ? &it->second : nullptr;
-    if (!entry && !(entry = decode(path, {}))) return nullptr;
-    entry->lastUse = ++clock_;
-    const Fit wanted = shown ? fitFor(*entry, *shown) : Fit::whole(entry->size);
-    for (View& view : entry->views)
-        if (serves(view.fit, wanted, !entry->metafile)) {
-            view.drawn = true;
-            return view.surface.get();
-        }
-    // Decoded (or drawn) again for this view; the file may have changed meanwhile.
-    entry = decode(path, [&wanted](PixelSize) { return wanted; });
-    if (!entry) return nullptr;
-    for (View& view : entry->views)
-        if (view.fit == wanted) {
-            view.drawn = true;
-            return view.surface.get();
-        }
-    return nullptr;
+    if (!load(path)) return nullptr;
+    Entry& entry = files_.at(path);
+    const Fit wanted = shown ? fitFor(entry, *shown) : Fit::whole(entry.size);
+    for (View& view : entry.views)
+        if (serves(view.fit, wanted, !entry.metafile)) return view.surface.get();
+    return decode(path, wanted);
 }
 
 SDL_Surface* PictureStore::design(const std::string& name, int width, int height) {

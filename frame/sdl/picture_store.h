@@ -2,7 +2,9 @@
 // use. A picture is never shown larger than its box or the window, so what
 // is kept of a file is a view of it: the part a window can show of a
 // picture drawn at its own size, or the whole picture at the size of the box
-// it is stretched into (see picture_fit.h). Programs load the same pictures
+// it is stretched into (see picture_fit.h). Loading a file reads only its
+// header; it is decoded when it is first drawn, once, for the view it is
+// shown at. Programs load the same pictures
 // again on every animation tick, so views are kept until the store grows
 // past its budget; a file whose views were dropped is decoded again when it
 // is drawn next. Pictures the screen shows are never dropped: the budget
@@ -47,12 +49,12 @@ public:
         PixelSize area;
     };
 
-    // Decodes (or finds) a file; its own size, or nullopt when it is no
-    // picture. What is kept is the view of the picture drawn at its own size
-    // in the window last drawn (640 × 480 until then).
+    // A file's own size from its header, or nullopt when it is no picture
+    // as far as its header and length tell. Nothing is decoded until the
+    // file is drawn, at the size it is shown.
     std::optional<PixelSize> load(const std::string& path);
     // The surface to draw for a file shown so (or whole, at its own size);
-    // null when it no longer decodes. A view is made again only when none
+    // null when it does not decode. A view is made again only when none
     // kept serves: a larger part at the same size, or for a decoded picture
     // the whole of it at a larger size, which the blit scales down.
     SDL_Surface* file(const std::string& path, std::optional<Shown> shown = std::nullopt);
@@ -72,7 +74,6 @@ private:
     struct View {
         Fit fit;
         SurfacePtr surface;
-        bool drawn = false;  // a view made on loading that was never drawn gives way to the next
     };
     struct Entry {
         PixelSize size;
@@ -80,7 +81,10 @@ private:
         std::vector<View> views;  // none when dropped for the budget
         unsigned long lastUse = 0;
     };
-    Entry* decode(const std::string& path, const FitFor& fitFor);
+    // The view for `wanted` made from the file; null, with the file
+    // forgotten and refused, when it does not decode.
+    SDL_Surface* decode(const std::string& path, const Fit& wanted);
+    void forget(const std::string& path);
     void keep(Entry& entry, const std::string& path, View view);
     Fit fitFor(const Entry& entry, const Shown& shown) const;
     void trim(const std::string& keep);
@@ -88,7 +92,6 @@ private:
     std::size_t budget_;
     std::size_t used_ = 0;
     std::size_t decodes_ = 0;
-    PixelSize area_{640, 480};
     unsigned long clock_ = 0;
     std::map<std::string, Entry> files_;
     std::map<std::tuple<std::string, int, int>, SurfacePtr> designs_;
@@ -96,6 +99,9 @@ private:
     PainterLookup painters_;
     ShownLookup shown_;
     MediaFiles media_{"picture", "a placeholder shows instead", kMaxPictureFileBytes};
+
+    // A header lies in a file's first bytes (a JPEG's after its metadata).
+    static constexpr std::size_t kHeaderBytes = 64 << 10;
 };
 
 }  // namespace frame::sdl

@@ -25,15 +25,18 @@ bool standardHeader(Bytes b) {
     return (type == 1 || type == 2) && words == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-bool sensible(double w, double h, int maxSide) { return w >= 1 && h >= 1 && w <= maxSide && h <= maxSide; }
-
 }  // namespace
 
 std::optional<Record> Records::next() {
     if (broken_ || ended_) return std::nullopt;
     // Running out of bytes before the end record is a file cut short.
-    const std::uint64_t words = at_ + 6 <= bytes_.size() ? u32At(bytes_, at_) : 0;
-    if (words < 3 || words * 2 > bytes_.size() - at_) {
+    const bool headerThere = at_ + 6 <= bytes_.size();
+    const std::uint64_t words = headerThere ? u32At(bytes_, at_) : 0;
+    if (!headerThere || (words >= 3 && words * 2 > bytes_.size() - at_)) {
+        broken_ = cut_ = true;
+        return std::nullopt;
+    }
+    if (words < 3) {
         broken_ = true;
         return std::nullopt;
     }
@@ -49,22 +52,24 @@ std::optional<Record> Records::next() {
 
 bool looksLikeMetafile(Bytes bytes) { return placeable(bytes) || standardHeader(bytes); }
 
-std::optional<Metafile> readMetafile(Bytes bytes, int maxSide) {
-    if (bytes.size() > kMaxMetafileBytes) return std::nullopt;
-    return readMetafile(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), maxSide);
-}
+namespace {
 
-std::optional<Metafile> readMetafile(std::vector<std::uint8_t> owned, int maxSide) {
-    const Bytes bytes(owned);
-    if (bytes.size() > kMaxMetafileBytes) return std::nullopt;
+// Everything of the file but its bytes.
+std::optional<Metafile> parse(Bytes bytes, int maxSide, PictureFault* why) {
+    auto refuse = [why](PictureFault::Kind kind, PixelSize size = {}) {
+        if (why) *why = {kind, PictureFormat::Wmf, size};
+        return std::nullopt;
+    };
+    using Kind = PictureFault::Kind;
+    if (bytes.size() > kMaxMetafileBytes) return refuse(Kind::OverReadCap);
     Metafile file;
     std::size_t header = 0;
     double inch = 0;
     if (placeable(bytes)) {
-        if (bytes.size() < kPlaceableBytes) return std::nullopt;
+        if (bytes.size() < kPlaceableBytes) return refuse(Kind::CutShort);
         const double left = i16At(bytes, 6), top = i16At(bytes, 8), right = i16At(bytes, 10), bottom = i16At(bytes, 12);
         inch = u16At(bytes, 14);
-        if (inch == 0) return std::nullopt;
+        if (inch == 0) return refuse(Kind::Damaged);
         file.frameLeft = left;
         file.frameTop = top;
         file.frameWidth = right - left;
@@ -72,7 +77,8 @@ std::optional<Metafile> readMetafile(std::vector<std::uint8_t> owned, int maxSid
         header = kPlaceableBytes;
     }
     const Bytes standard = bytes.subspan(header);
-    if (standard.size() < kHeaderBytes || !standardHeader(standard)) return std::nullopt;
+    if (standard.size() < kHeaderBytes) return refuse(Kind::CutShort);
+    if (!standardHeader(standard)) return refuse(Kind::Damaged);
     file.objects = u16At(standard, 10);
     file.recordsAt = header + kHeaderBytes;
 
@@ -82,17 +88,17 @@ std::optional<Metafile> readMetafile(std::vector<std::uint8_t> owned, int maxSid
     Records walk(bytes.subspan(file.recordsAt));
     std::size_t count = 0;
     while (auto record = walk.next()) {
-        if (++count > kMaxRecords) return std::nullopt;
+        if (++count > kMaxRecords) return refuse(Kind::OverReadCap);
         if (record->function == kSetWindowOrg && !origin && record->has(2)) origin = record;
         if (record->function == kSetWindowExt && !extent && record->has(2)) extent = record;
     }
-    if (walk.broken()) return std::nullopt;
+    if (walk.broken()) return refuse(walk.cut() ? Kind::CutShort : Kind::Damaged);
 
     if (inch != 0) {
-        if (file.frameWidth <= 0 || file.frameHeight <= 0) return std::nullopt;
+        if (file.frameWidth <= 0 || file.frameHeight <= 0) return refuse(Kind::Damaged);
         file.size = {static_cast<int>(file.frameWidth * 96 / inch), static_cast<int>(file.frameHeight * 96 / inch)};
     } else {
-        if (!extent) return std::nullopt;
+        if (!extent) return refuse(Kind::Damaged);
         // Both records hold y before x.
         file.frameWidth = extent->i16(1);
         file.frameHeight = extent->i16(0);
@@ -101,13 +107,33 @@ std::optional<Metafile> readMetafile(std::vector<std::uint8_t> owned, int maxSid
             file.frameTop = origin->i16(0);
         }
         const double w = std::abs(file.frameWidth), h = std::abs(file.frameHeight);
-        if (w == 0 || h == 0) return std::nullopt;
+        if (w == 0 || h == 0) return refuse(Kind::Damaged);
         const double shrink = std::min({1.0, kUnplacedFit.width / w, kUnplacedFit.height / h});
         file.size = {std::max(1, static_cast<int>(std::lround(w * shrink))), std::max(1, static_cast<int>(std::lround(h * shrink)))};
     }
-    if (!sensible(file.size.width, file.size.height, maxSide)) return std::nullopt;
-    file.bytes = std::move(owned);
+    if (file.size.width < 1 || file.size.height < 1) return refuse(Kind::Damaged);
+    if (file.size.width > maxSide || file.size.height > maxSide) return refuse(Kind::TooManyPixels, file.size);
     return file;
+}
+
+}  // namespace
+
+std::optional<Metafile> readMetafile(Bytes bytes, int maxSide, PictureFault* why) {
+    auto file = parse(bytes, maxSide, why);
+    if (file) file->bytes.assign(bytes.begin(), bytes.end());
+    return file;
+}
+
+std::optional<Metafile> readMetafile(std::vector<std::uint8_t> owned, int maxSide, PictureFault* why) {
+    auto file = parse(owned, maxSide, why);
+    if (file) file->bytes = std::move(owned);
+    return file;
+}
+
+std::optional<PixelSize> metafileSize(Bytes bytes, int maxSide, PictureFault* why) {
+    const auto file = parse(bytes, maxSide, why);
+    if (!file) return std::nullopt;
+    return file->size;
 }
 
 }  // namespace frame::sdl::wmf

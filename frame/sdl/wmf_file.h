@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/platform.h"
+#include "frame/sdl/picture_fault.h"
 
 namespace frame::sdl::wmf {
 
@@ -88,17 +89,20 @@ struct Record {
 
 // Walks the records that follow the header, up to the end-of-file record. A
 // record whose length is too short or runs past the end, or bytes ending
-// before the end record, stop the walk and mark the file broken.
+// before the end record, stop the walk and mark the file broken; the last
+// two mark it cut short.
 class Records {
 public:
     explicit Records(Bytes records) : bytes_(records) {}
     std::optional<Record> next();
     bool broken() const { return broken_; }
+    bool cut() const { return cut_; }
 
 private:
     Bytes bytes_;
     std::size_t at_ = 0;
     bool broken_ = false;
+    bool cut_ = false;
     bool ended_ = false;
 };
 
@@ -118,8 +122,11 @@ struct Metafile {
 bool looksLikeMetafile(Bytes bytes);
 // nullopt when the header is wrong, a record's length is broken, the file
 // is too big or has too many records, or its size is not 1 to `maxSide`
-// pixels each way. The metafile keeps the bytes, moved in when they can be.
-std::optional<Metafile> readMetafile(std::vector<std::uint8_t> bytes, int maxSide);
-std::optional<Metafile> readMetafile(Bytes bytes, int maxSide);
+// pixels each way; `why`, when given, then says which. The metafile keeps
+// the bytes, moved in when they can be.
+std::optional<Metafile> readMetafile(std::vector<std::uint8_t> bytes, int maxSide, PictureFault* why = nullptr);
+std::optional<Metafile> readMetafile(Bytes bytes, int maxSide, PictureFault* why = nullptr);
+// The size readMetafile would give, without a copy of the bytes.
+std::optional<PixelSize> metafileSize(Bytes bytes, int maxSide, PictureFault* why = nullptr);
 
 }  // namespace frame::sdl::wmf

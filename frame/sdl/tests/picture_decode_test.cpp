@@ -55,16 +55,16 @@ Bytes withFrameByte(Bytes b, std::size_t offset, std::uint8_t value) {
     return b;
 }
 
-// 3 × 2, red, with the middle pixel of the top row transparent.
-const Bytes kGif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 0xf0, 0x00, 0x00, 0xff, 0x00,
-                    0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00, 0x2c, 0x00, 0x00,
-                    0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x00, 0x02, 0x03, 0x44, 0x80, 0x50, 0x00, 0x3b};
-
 // A placeable metafile of 2 × 1 inches at 1440 units an inch.
 Bytes placeableWmf() { return wmf::testing::Builder().placeable(0, 0, 2880, 1440, 1440).rectangle(0, 0, 10, 10).bytes(); }
 
 Bytes truncated(Bytes b, std::size_t keep) {
     b.resize(std::min(keep, b.size()));
+    return b;
+}
+
+Bytes withByte(Bytes b, std::size_t at, std::uint8_t value) {
+    b.at(at) = value;
     return b;
 }
 
@@ -87,7 +87,7 @@ TEST(PictureDecode, ReadsTheFormatsOfTheMediaTree) {
     const Case cases[] = {
         {"bmp", bmp(7, 5), PictureFormat::Bmp, {7, 5}, true},
         {"jpeg", jpeg(16, 9), PictureFormat::Jpeg, {16, 9}, true},
-        {"gif", kGif, PictureFormat::Gif, {3, 2}, true},
+        {"gif", testing::kGif, PictureFormat::Gif, {3, 2}, true},
         {"placeable wmf", placeableWmf(), PictureFormat::Wmf, {192, 96}, false},
     };
     for (const auto& k : cases) {
@@ -103,7 +103,7 @@ TEST(PictureDecode, ReadsTheFormatsOfTheMediaTree) {
 }
 
 TEST(PictureDecode, KeepsTheGifsTransparentColourTransparent) {
-    auto picture = decodePicture(kGif);
+    auto picture = decodePicture(testing::kGif);
     ASSERT_TRUE(picture && picture->surface);
     const auto* pixels = static_cast<const std::uint32_t*>(picture->surface->pixels);
     EXPECT_EQ(pixels[1] >> 24, 0u);
@@ -138,28 +138,58 @@ TEST(PictureDecode, ColoursComeOutInTheirChannels) {
     }
 }
 
-TEST(PictureDecode, RefusesWhatIsNoReadablePicture) {
-    const Bytes bmp = ::frame::sdl::bmp(7, 5), jpeg = ::frame::sdl::jpeg(16, 9);
-    const Bytes cases[] = {
-        {},
-        Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},
-        Bytes(100, 0x42),
-        truncated(bmp, 20),
-        truncated(bmp, 60),
-        truncated(kGif, 12),
-        withHugeBmpWidth(bmp),
-        withFrameByte(jpeg, 5, 0x20),            // over 8000 rows high
-        withFrameByte(jpeg, 1, 0xC3),            // lossless, which libjpeg does not read
-        withFrameByte(jpeg, 4, 12),              // 12-bit samples, likewise
-        withFrameByte(jpeg, 9, 0),               // no colour components
-        truncated(jpeg, frameAt(jpeg) + 19),     // cut before its first scan
-        Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0},  // metafile cut inside its header
-        Bytes{0x01, 0x00, 0x09, 0x00, 0x00, 0x03},  // metafile header cut short
+// A 3 × 2 BMP of 24 or 32 bits a pixel, stored bottom-up or top-down;
+// `alpha` is the fourth byte of each 32-bit pixel but the first.
+Bytes plainBmp(int bits, bool topDown, std::uint8_t alpha, std::uint8_t firstAlpha, int headerBytes = 40) {
+    return testing::bmpOf(3, 2, bits, headerBytes, topDown, [=](int x, int y) {
+        const std::uint32_t a = x == 0 && y == 0 ? firstAlpha : alpha;
+        return a << 24 | static_cast<std::uint32_t>(200 - 30 * x) << 16 | static_cast<std::uint32_t>(100 + 50 * y) << 8 |
+               static_cast<std::uint32_t>(40 * x);
+    });
+}
+
+// Each refusal names what is wrong, for the line that names the file.
+TEST(PictureDecode, RefusesWhatIsNoReadablePictureAndSaysWhy) {
+    using Kind = PictureFault::Kind;
+    const Bytes bmp = ::frame::sdl::bmp(7, 5), jpeg = ::frame::sdl::jpeg(16, 9), paddedBmp = plainBmp(24, false, 0, 0);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        Kind why;
+        PictureFormat format;
     };
-    int i = 0;
-    for (const auto& bytes : cases) {
-        SCOPED_TRACE(i++);
-        EXPECT_FALSE(decodePicture(bytes));
+    const Case cases[] = {
+        {"empty", {}, Kind::Empty, PictureFormat::Bmp},
+        {"a sound", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, Kind::UnknownFormat, PictureFormat::Bmp},
+        {"letters", Bytes(100, 0x42), Kind::UnknownFormat, PictureFormat::Bmp},
+        {"bmp cut in its header", truncated(bmp, 20), Kind::CutShort, PictureFormat::Bmp},
+        {"bmp cut in its pixels", truncated(bmp, 60), Kind::CutShort, PictureFormat::Bmp},
+        {"bmp without its last row's padding", truncated(paddedBmp, paddedBmp.size() - 1), Kind::CutShort, PictureFormat::Bmp},
+        {"bmp too wide", withHugeBmpWidth(bmp), Kind::TooManyPixels, PictureFormat::Bmp},
+        {"bmp of no height", withByte(bmp, 22, 0), Kind::Damaged, PictureFormat::Bmp},
+        {"bmp of an unknown header", withByte(bmp, 14, 20), Kind::KindNotRead, PictureFormat::Bmp},
+        {"bmp of 12 bits a pixel", withByte(bmp, 28, 12), Kind::KindNotRead, PictureFormat::Bmp},
+        {"bmp holding a png", withByte(bmp, 30, 5), Kind::KindNotRead, PictureFormat::Bmp},
+        {"gif cut in its header", truncated(testing::kGif, 8), Kind::CutShort, PictureFormat::Gif},
+        {"gif cut in its palette", truncated(testing::kGif, 16), Kind::CutShort, PictureFormat::Gif},
+        {"gif cut before its frame", truncated(testing::kGif, 19), Kind::CutShort, PictureFormat::Gif},
+        {"gif of unknown codes", withByte(testing::kGif, 37, 9), Kind::Damaged, PictureFormat::Gif},
+        {"jpeg over 8000 rows high", withFrameByte(jpeg, 5, 0x20), Kind::TooManyPixels, PictureFormat::Jpeg},
+        {"lossless jpeg", withFrameByte(jpeg, 1, 0xC3), Kind::KindNotRead, PictureFormat::Jpeg},
+        {"12-bit jpeg", withFrameByte(jpeg, 4, 12), Kind::KindNotRead, PictureFormat::Jpeg},
+        {"jpeg of no colour components", withFrameByte(jpeg, 9, 0), Kind::Damaged, PictureFormat::Jpeg},
+        {"jpeg cut before its first scan", truncated(jpeg, frameAt(jpeg) + 19), Kind::CutShort, PictureFormat::Jpeg},
+        {"metafile cut inside its header", Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0}, Kind::CutShort, PictureFormat::Wmf},
+        {"metafile header cut short", Bytes{0x01, 0x00, 0x09, 0x00, 0x00, 0x03}, Kind::CutShort, PictureFormat::Wmf},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PictureFault why;
+        EXPECT_FALSE(decodePicture(k.bytes, {}, &why));
+        EXPECT_EQ(why.kind, k.why) << describe(why);
+        if (k.why != Kind::Empty && k.why != Kind::UnknownFormat) {
+            EXPECT_EQ(why.format, k.format);
+        }
     }
 }
 
@@ -174,37 +204,10 @@ TEST(PictureDecode, ACutJpegNeverGivesMoreThanItsHeaderSays) {
     }
 }
 
-// A 3 × 2 BMP of 24 or 32 bits a pixel with the common header, stored
-// bottom-up or top-down; `alpha` is the fourth byte of each 32-bit pixel.
-Bytes plainBmp(int bits, bool topDown, std::uint8_t alpha, std::uint8_t firstAlpha) {
-    const int w = 3, h = 2, stride = (w * bits / 8 + 3) / 4 * 4;
-    Bytes b(54 + static_cast<std::size_t>(stride) * h, 0);
-    auto put32 = [&b](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, w);
-    put32(22, static_cast<std::uint32_t>(topDown ? -h : h));
-    b[26] = 1;
-    b[28] = static_cast<std::uint8_t>(bits);
-    for (int row = 0; row < h; ++row)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = &b[54 + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(x) * (bits / 8)];
-            p[0] = static_cast<std::uint8_t>(40 * x);        // blue
-            p[1] = static_cast<std::uint8_t>(100 + 50 * row);  // green
-            p[2] = static_cast<std::uint8_t>(200 - 30 * x);  // red
-            if (bits == 32) p[3] = row == 0 && x == 0 ? firstAlpha : alpha;
-        }
-    return b;
-}
-
 // The plain BMPs read straight from their bytes (so that a large one is
-// never held twice) come out as SDL's loader reads them, and so do the
-// others, which that loader reads.
+// never held twice), with any of the three headers paint programs and image
+// editors write, come out as SDL's loader reads them, and so do the others,
+// which that loader reads.
 TEST(PictureDecode, PlainBmpsReadAsSdlsLoaderReadsThem) {
     struct Case {
         const char* what;
@@ -216,6 +219,10 @@ TEST(PictureDecode, PlainBmpsReadAsSdlsLoaderReadsThem) {
         {"32 bits, no alpha anywhere", plainBmp(32, false, 0, 0)},
         {"32 bits, alpha in one pixel", plainBmp(32, false, 0, 0x80)},
         {"32 bits, alpha everywhere", plainBmp(32, true, 0xFF, 0x40)},
+        {"24 bits, 108-byte header", plainBmp(24, false, 0, 0, 108)},
+        {"24 bits, 124-byte header, top-down", plainBmp(24, true, 0, 0, 124)},
+        {"32 bits, 124-byte header, no alpha anywhere", plainBmp(32, false, 0, 0, 124)},
+        {"32 bits, 108-byte header, alpha everywhere", plainBmp(32, false, 0xFF, 0x40, 108)},
         {"run-length", kRle8Bmp},
     };
     for (const auto& k : cases) {

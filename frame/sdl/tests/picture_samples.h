@@ -1,5 +1,5 @@
-// Picture files the picture tests write: JPEGs encoded by libjpeg with
-// pixels given by position.
+// Picture files the picture tests write: JPEGs encoded by libjpeg and
+// uncompressed BMPs with pixels given by position, and a small GIF.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,52 @@ inline std::vector<std::uint8_t> jpegOf(int w, int h, J_COLOR_SPACE space, int c
     jpeg_destroy_compress(&info);
     std::free(out);
     return bytes;
+}
+
+// 3 × 2, red, with the middle pixel of the top row transparent.
+inline const std::vector<std::uint8_t> kGif = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 0xf0, 0x00, 0x00, 0xff, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00, 0x2c, 0x00, 0x00,
+    0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x00, 0x02, 0x03, 0x44, 0x80, 0x50, 0x00, 0x3b};
+
+// A BMP of 24 or 32 bits a pixel, uncompressed, with an info header of
+// `headerBytes`: 40, or the 108 or 124 that image editors write, whose
+// colour masks and colour space are filled in as they write them. `pixel`
+// gives each pixel's ARGB; the alpha is written only at 32 bits.
+inline std::vector<std::uint8_t> bmpOf(int w, int h, int bits, int headerBytes, bool topDown,
+                                       const std::function<std::uint32_t(int x, int y)>& pixel) {
+    const std::size_t stride = (static_cast<std::size_t>(w) * bits / 8 + 3) / 4 * 4;
+    const std::size_t pixelsAt = 14 + static_cast<std::size_t>(headerBytes);
+    std::vector<std::uint8_t> b(pixelsAt + stride * static_cast<std::size_t>(h), 0);
+    auto put32 = [&b](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(b.size()));
+    put32(10, static_cast<std::uint32_t>(pixelsAt));
+    put32(14, static_cast<std::uint32_t>(headerBytes));
+    put32(18, static_cast<std::uint32_t>(w));
+    put32(22, static_cast<std::uint32_t>(topDown ? -h : h));
+    b[26] = 1;
+    b[28] = static_cast<std::uint8_t>(bits);
+    put32(34, static_cast<std::uint32_t>(stride * static_cast<std::size_t>(h)));
+    if (headerBytes >= 108) {
+        put32(54, 0x00FF0000);
+        put32(58, 0x0000FF00);
+        put32(62, 0x000000FF);
+        put32(66, bits == 32 ? 0xFF000000 : 0);
+        put32(70, 0x73524742);  // "sRGB"
+    }
+    if (headerBytes >= 124) put32(122, 4);  // meant for pictures
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = b.data() + pixelsAt + stride * static_cast<std::size_t>(topDown ? y : h - 1 - y);
+        for (int x = 0; x < w; ++x, row += bits / 8) {
+            const std::uint32_t c = pixel(x, y);
+            for (int i = 0; i < bits / 8; ++i) row[i] = static_cast<std::uint8_t>(c >> (8 * i));
+        }
+    }
+    return b;
 }
 
 }  // namespace frame::sdl::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -33,32 +34,20 @@ Bytes gradientJpeg(int w, int h) {
     });
 }
 
-// 24 bits a pixel, bottom-up, as paint programs save them.
-Bytes gradientBmp(int w, int h) {
-    const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) / 4 * 4;
-    Bytes b(54 + stride * static_cast<std::size_t>(h), 0);
-    auto put32 = [&b](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(w));
-    put32(22, static_cast<std::uint32_t>(h));
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t* row = b.data() + 54 + stride * static_cast<std::size_t>(h - 1 - y);
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t c = gradient(x, y, w, h);
-            row[3 * x] = static_cast<std::uint8_t>(c);
-            row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
-            row[3 * x + 2] = static_cast<std::uint8_t>(c >> 16);
-        }
-    }
-    return b;
+// 24 bits a pixel, bottom-up, as paint programs (the 40-byte header) and
+// image editors (the 124-byte one) save them.
+Bytes gradientBmp(int w, int h, int headerBytes = 40) {
+    return testing::bmpOf(w, h, 24, headerBytes, false, [w, h](int x, int y) { return gradient(x, y, w, h); });
+}
+
+// What this process has read from files so far.
+std::size_t bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::size_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
 }
 
 std::uint32_t pixelAt(const SDL_Surface* s, int x, int y) {
@@ -155,6 +144,7 @@ TEST_F(PictureFiles, KeepsThePixelsShownOfALargePicture) {
     const Case cases[] = {
         {"jpeg", gradientJpeg(4000, 3000), {4000, 3000}},
         {"bmp", gradientBmp(2000, 1500), {2000, 1500}},
+        {"bmp with an image editor's header, over 32 MB", gradientBmp(4000, 3000, 124), {4000, 3000}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -181,42 +171,104 @@ TEST_F(PictureFiles, KeepsThePixelsShownOfALargePicture) {
 }
 
 // A file without its end, or no picture at all, shows the placeholder with
-// one line on stderr, however often it is loaded.
-TEST_F(PictureFiles, BrokenPicturesGiveThePlaceholderAndOneLine) {
+// one line on stderr, however often it is loaded, that names the file and
+// what is wrong. What its header tells is refused on loading; the rest when
+// it is drawn, and then on loading.
+TEST_F(PictureFiles, BrokenPicturesGiveThePlaceholderAndOneLineThatSaysWhy) {
     Bytes cutMetafile = wmf::testing::Builder().placeable(0, 0, 100, 100, 96).rectangle(0, 0, 50, 50).bytes();
     cutMetafile.resize(cutMetafile.size() - 6);  // the end record
     Bytes cutInsideARecord = cutMetafile;
     cutInsideARecord.resize(cutInsideARecord.size() - 4);
-    Bytes cutBmp = gradientBmp(50, 50);
+    Bytes cutBmp = gradientBmp(50, 50, 124);
     cutBmp.resize(cutBmp.size() / 2);
-    const std::pair<const char*, Bytes> cases[] = {
-        {"metafile without its end record", cutMetafile},
-        {"metafile cut inside a record", cutInsideARecord},
-        {"bitmap cut short", cutBmp},
+    Bytes pngInBmp = gradientBmp(5, 5);
+    pngInBmp[30] = 5;  // the compression
+    // 8 bits a pixel, run-length encoded, 33 MB: SDL's loader would hold it twice.
+    Bytes largeRunLength = testing::bmpOf(4000, 3000, 8, 40, false, [](int, int) { return 0u; });
+    largeRunLength[30] = 1;
+    largeRunLength.resize(33u << 20);
+    Bytes damagedGif = testing::kGif;
+    damagedGif[37] = 9;  // codes of more bits than a GIF has
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* said;
+        bool refusedOnLoading;
     };
-    for (const auto& [what, bytes] : cases) {
-        SCOPED_TRACE(what);
+    const Case cases[] = {
+        {"empty file", {}, "(empty file)", true},
+        {"no picture", Bytes(100, 'x'), "(not a BMP, JPG, GIF or WMF picture)", true},
+        {"metafile without its end record", cutMetafile, "(metafile cut short)", true},
+        {"metafile cut inside a record", cutInsideARecord, "(metafile cut short)", true},
+        {"bitmap cut short", cutBmp, "(BMP cut short)", true},
+        {"bitmap too large", gradientBmp(5000, 2), "(BMP of 5000 × 2 pixels, more than 4096 a side)", true},
+        {"bitmap holding a png", pngInBmp, "(a kind of BMP not read", true},
+        {"large run-length bitmap", largeRunLength, "(BMP larger than 32 MB of a kind read only up to that size", true},
+        {"damaged gif", damagedGif, "(damaged GIF)", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
         PictureStore store;
-        const auto path = write("broken", bytes);
+        const auto path = write("broken", k.bytes);
         ::testing::internal::CaptureStderr();
+        EXPECT_EQ(store.load(path).has_value(), !k.refusedOnLoading);
+        EXPECT_EQ(store.file(path, PictureStore::Shown{{0, 0, 40, 30}, true, kWindow}), nullptr);
         EXPECT_FALSE(store.load(path));
-        EXPECT_FALSE(store.load(path));
-        EXPECT_EQ(store.file(path), nullptr);
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said.find(path), said.rfind(path)) << said;
+        EXPECT_EQ(said.find(std::string("picture not readable ") + k.said), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
+    }
+}
+
+// Loading a file reads no more than its header, and drawing it decodes it
+// once, for the view it is shown at: a program that loads large pictures
+// into small boxes reads each once.
+TEST_F(PictureFiles, LoadingReadsTheHeaderAndDrawingDecodesOnce) {
+    struct Case {
+        const char* what;
+        Bytes file;
+        SDL_Rect box;
+        bool stretched;
+        bool headerOnly;  // a metafile's size is known from all its records
+    };
+    const Case cases[] = {
+        {"phone photo stretched into a small box", gradientJpeg(4000, 3000), {10, 10, 49, 49}, true, true},
+        {"bitmap with an image editor's header stretched", gradientBmp(4000, 3000, 124), {10, 10, 49, 49}, true, true},
+        {"bitmap at its own size", gradientBmp(4000, 3000), {0, 0, 4000, 3000}, false, true},
+        {"metafile stretched", wmf::testing::Builder().placeable(0, 0, 100, 100, 96).rectangle(0, 0, 50, 50).bytes(),
+         {0, 0, 300, 200}, true, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PictureStore store;
+        const auto path = write("picture", k.file);
+        const std::size_t before = bytesRead();
+        ASSERT_TRUE(store.load(path));
+        EXPECT_EQ(store.decodes(), 0u);
+        if (k.headerOnly) {
+            EXPECT_LT(bytesRead() - before, 1u << 20);
+        }
+        for (int draw = 0; draw < 2; ++draw) {
+            SDL_Surface* shown = store.file(path, PictureStore::Shown{k.box, k.stretched, kWindow});
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->w, std::min(k.box.w, kWindow.width));
+            EXPECT_EQ(shown->h, std::min(k.box.h, kWindow.height));
+        }
+        EXPECT_EQ(store.decodes(), 1u);
+        EXPECT_LT(bytesRead() - before, k.file.size() * (k.headerOnly ? 1 : 2) + (1u << 20));
     }
 }
 
 TEST_F(PictureFiles, APictureDroppedForTheBudgetIsDecodedAgainWhenDrawn) {
     PictureStore store(100 * 100 * 4 + 64);  // room for one picture of 100 × 100
     const auto first = bmp("first.bmp", 100, 100), second = bmp("second.bmp", 100, 100);
-    ASSERT_TRUE(store.load(first));
-    ASSERT_TRUE(store.load(second));  // drops the first
+    ASSERT_NE(store.file(first), nullptr);
+    ASSERT_NE(store.file(second), nullptr);  // drops the first
     SDL_Surface* again = store.file(first);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->w, 100);
-    EXPECT_NE(store.file(second), nullptr);
+    EXPECT_EQ(store.decodes(), 3u);
 }
 
 TEST_F(PictureFiles, PicturesOnScreenAreNeverDroppedForTheBudget) {
@@ -230,9 +282,11 @@ TEST_F(PictureFiles, PicturesOnScreenAreNeverDroppedForTheBudget) {
     store.setShownFiles([&form] { return filesShown(form); });
 
     const auto hidden = bmp("hidden.bmp", 100, 100), left = bmp("left.bmp", 100, 100), right = bmp("right.bmp", 100, 100);
-    form.loadPicture("Hidden", hidden);
-    form.loadPicture("Left", left);  // drops the hidden one
-    form.loadPicture("Right", right);
+    // Each drawn after it is loaded (the hidden one before it was hidden).
+    for (const auto& [name, file] : {std::pair{"Hidden", hidden}, {"Left", left}, {"Right", right}}) {
+        form.loadPicture(name, file);
+        ASSERT_NE(store.file(file), nullptr);  // the left one drops the hidden one
+    }
     // Nothing can be decoded again now: what is still drawn was kept.
     for (const auto& file : {hidden, left, right}) fs::remove(file);
     EXPECT_NE(store.file(left), nullptr);

@@ -213,9 +213,11 @@ std::vector<std::uint8_t> withTooManyRecords() {
 }
 
 TEST(Metafile, RefusesBrokenFiles) {
+    using Kind = PictureFault::Kind;
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
+        Kind why;
     };
     std::vector<std::uint8_t> badVersion = square().bytes();
     badVersion[22 + 4] = 0x07;
@@ -226,25 +228,27 @@ TEST(Metafile, RefusesBrokenFiles) {
     std::vector<std::uint8_t> cutRecordHeader = noEnd;
     cutRecordHeader.resize(noEnd.size() - 12);
     const Case cases[] = {
-        {"a record running past the end", square().raw({200, 0, kPolygon, 1, 0, 0}).bytes()},
-        {"a record shorter than its own header", square().raw({2, 0, kPolygon}).bytes()},
-        {"a length of more than 2^31 words", square().raw({0, 0x8000, kPolygon}).bytes()},
-        {"the header cut short", cut},
-        {"no end record after a whole record", noEnd},
-        {"cut inside a record's header", cutRecordHeader},
-        {"no records and no end", [] { auto b = square().bytes(); b.resize(b.size() - 6); return b; }()},
-        {"an unknown header version", badVersion},
-        {"a frame of no width", Builder().placeable(10, 0, 10, 100, 96).bytes()},
-        {"a frame turned inside out", Builder().placeable(100, 0, 0, 100, 96).bytes()},
-        {"no units an inch", Builder().placeable(0, 0, 100, 100, 0).bytes()},
-        {"a frame far too big", Builder().placeable(-32000, -32000, 32000, 32000, 10).bytes()},
-        {"no placeable header and no window", Builder().rectangle(0, 0, 10, 10).bytes()},
-        {"no placeable header and an empty window", Builder().windowExt(0, 100).bytes()},
-        {"too many records", withTooManyRecords()},
+        {"a record running past the end", square().raw({200, 0, kPolygon, 1, 0, 0}).bytes(), Kind::CutShort},
+        {"a record shorter than its own header", square().raw({2, 0, kPolygon}).bytes(), Kind::Damaged},
+        {"a length of more than 2^31 words", square().raw({0, 0x8000, kPolygon}).bytes(), Kind::CutShort},
+        {"the header cut short", cut, Kind::CutShort},
+        {"no end record after a whole record", noEnd, Kind::CutShort},
+        {"cut inside a record's header", cutRecordHeader, Kind::CutShort},
+        {"no records and no end", [] { auto b = square().bytes(); b.resize(b.size() - 6); return b; }(), Kind::CutShort},
+        {"an unknown header version", badVersion, Kind::Damaged},
+        {"a frame of no width", Builder().placeable(10, 0, 10, 100, 96).bytes(), Kind::Damaged},
+        {"a frame turned inside out", Builder().placeable(100, 0, 0, 100, 96).bytes(), Kind::Damaged},
+        {"no units an inch", Builder().placeable(0, 0, 100, 100, 0).bytes(), Kind::Damaged},
+        {"a frame far too big", Builder().placeable(-32000, -32000, 32000, 32000, 10).bytes(), Kind::TooManyPixels},
+        {"no placeable header and no window", Builder().rectangle(0, 0, 10, 10).bytes(), Kind::Damaged},
+        {"no placeable header and an empty window", Builder().windowExt(0, 100).bytes(), Kind::Damaged},
+        {"too many records", withTooManyRecords(), Kind::OverReadCap},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        EXPECT_FALSE(readMetafile(k.bytes, 4096));
+        PictureFault why;
+        EXPECT_FALSE(readMetafile(k.bytes, 4096, &why));
+        EXPECT_EQ(why.kind, k.why) << describe(why);
     }
 }
 

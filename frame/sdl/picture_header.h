@@ -1,0 +1,46 @@
+// What the first bytes of a picture file tell before anything is decoded:
+// its format, and its size or why it is no picture that is shown. A size
+// comes only from a header that the file's length can hold, so a corrupt
+// header cannot ask for an enormous surface.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "frame/platform.h"
+#include "frame/sdl/picture_fault.h"
+
+namespace frame::sdl {
+
+// By the file's first bytes; nullopt for none of the four.
+std::optional<PictureFormat> formatOf(std::span<const std::uint8_t> start);
+
+struct PictureHeader {
+    PictureFormat format = PictureFormat::Bmp;
+    std::optional<PixelSize> size;  // none: `fault` says why
+    PictureFault fault;
+    bool needsMore = false;  // the bytes given end before the header does
+};
+
+// `start` is the beginning of a file of `fileBytes` bytes. A metafile is
+// told only from all its records, so its start alone always needs more.
+PictureHeader readPictureHeader(std::span<const std::uint8_t> start, std::size_t fileBytes);
+
+// How a BMP's pixels are stored, from its first 54 bytes (26 for the
+// oldest header).
+struct BmpLayout {
+    unsigned headerBytes = 0, planes = 0, bits = 0, compression = 0;
+    std::size_t pixelsAt = 0;
+    bool topDown = false;
+
+    // The BMPs paint programs and image editors write (24 or 32 bits a
+    // pixel, uncompressed, the common header or the two longer ones), which
+    // are read straight from the file's bytes, however large.
+    bool direct() const;
+    // Bytes from one row's start to the next's; 0 when compressed.
+    std::size_t stride(int width) const;
+};
+BmpLayout bmpLayout(std::span<const std::uint8_t> start);
+
+}  // namespace frame::sdl
