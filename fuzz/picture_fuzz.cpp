@@ -1,16 +1,24 @@
-// Fuzz target for the picture loading path: any bytes handed to the decoder
-// give either nothing or a surface of the size the header announced, within
-// the size limit, without crashing or reading out of bounds; a picture kept
-// smaller gives a surface of the size asked for. A metafile is also drawn,
-// at its size (made smaller, to keep each run short) and at a tiny one.
+// Fuzz target for the picture loading path, called as the picture store
+// calls it: the header read from the file's start (as loading reads it)
+// agrees with the decoder, which takes the bytes moved in; any bytes give
+// either nothing or a surface of the size the header announced, within the
+// size limit, without crashing or reading out of bounds. Views kept
+// smaller (a picture stretched into a smaller box, or the part of it a
+// window shows) have the size asked for. A BMP comes out pixel for pixel as
+// SDL's loader reads it whenever both read it. A metafile is drawn whole,
+// stretched to another shape, and cropped to a part, each kept small so
+// that a run stays short.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
+#include <cstring>
+#include <span>
+#include <vector>
 
 #include <SDL.h>
 
 #include "frame/sdl/picture_decode.h"
+#include "frame/sdl/picture_header.h"
 #include "frame/sdl/wmf_play.h"
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -18,32 +26,88 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2\n";
 }
 
+namespace {
+
+using frame::PixelSize;
+using frame::sdl::Fit;
+using Bytes = std::span<const std::uint8_t>;
+
+bool same(PixelSize a, PixelSize b) { return a.width == b.width && a.height == b.height; }
+
+// As the store decodes a file: the bytes moved in, kept for one view.
+std::optional<frame::sdl::DecodedPicture> decodeFor(Bytes bytes, const Fit& fit) {
+    return frame::sdl::decodePicture(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+                                     [&fit](PixelSize) { return fit; });
+}
+
+// Loading reads the header from half the file, and all of it when that
+// is not enough: a picture that decodes is never refused there, and its
+// size is the one loading gave.
+void checkHeader(Bytes bytes, const std::optional<frame::sdl::DecodedPicture>& picture) {
+    auto header = frame::sdl::readPictureHeader(bytes.first(bytes.size() / 2), bytes.size());
+    if (header.needsMore) header = frame::sdl::readPictureHeader(bytes, bytes.size());
+    if (header.needsMore) std::abort();
+    if (picture && (!header.size || !same(*header.size, picture->size))) std::abort();
+}
+
+void compareWithSdl(Bytes bytes, const SDL_Surface* ours) {
+    SDL_Surface* raw = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!raw) return;
+    SDL_Surface* sdl = SDL_ConvertSurfaceFormat(raw, frame::sdl::kPixelFormat, 0);
+    SDL_FreeSurface(raw);
+    if (!sdl) return;
+    if (sdl->w != ours->w || sdl->h != ours->h) std::abort();
+    for (int y = 0; y < sdl->h; ++y)
+        if (std::memcmp(static_cast<const std::uint8_t*>(sdl->pixels) + static_cast<std::size_t>(y) * sdl->pitch,
+                        static_cast<const std::uint8_t*>(ours->pixels) + static_cast<std::size_t>(y) * ours->pitch,
+                        static_cast<std::size_t>(sdl->w) * 4) != 0)
+            std::abort();
+    SDL_FreeSurface(sdl);
+}
+
+void drawCheckingSize(const frame::sdl::wmf::Metafile& metafile, const Fit& fit) {
+    const auto drawn = frame::sdl::wmf::drawMetafile(metafile, fit);
+    if (drawn.width() != std::min(fit.part.width, fit.size.width) || drawn.height() != std::min(fit.part.height, fit.size.height))
+        std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = SDL_Init(0) == 0;
     (void)ready;
-    auto picture = frame::sdl::decodePicture({data, size});
+    const Bytes bytes(data, size);
+    const auto picture = frame::sdl::decodePicture(std::vector<std::uint8_t>(data, data + size));
+    checkHeader(bytes, picture);
     if (!picture) return 0;
     const auto& s = picture->size;
     if (s.width <= 0 || s.height <= 0 || s.width > frame::sdl::kMaxPictureSide || s.height > frame::sdl::kMaxPictureSide)
         std::abort();
-    if (picture->surface && (picture->surface->w != s.width || picture->surface->h != s.height)) std::abort();
     if (picture->surface) {
-        // Kept smaller: the whole picture shrunk, and the top-left part of it.
-        const frame::sdl::Fit fits[] = {
-            frame::sdl::Fit::whole({(s.width + 2) / 3, (s.height + 1) / 2}),
+        if (picture->surface->w != s.width || picture->surface->h != s.height) std::abort();
+        if (picture->format == frame::sdl::PictureFormat::Bmp) compareWithSdl(bytes, picture->surface.get());
+        // Stretched into a smaller box, and the top-left part a window shows.
+        const Fit fits[] = {
+            Fit::whole({(s.width + 2) / 3, (s.height + 1) / 2}),
             {s, {(s.width + 1) / 2, (s.height + 2) / 3}},
         };
         for (const auto& fit : fits) {
-            auto kept = frame::sdl::decodePicture({data, size}, [&fit](frame::PixelSize) { return fit; });
+            auto kept = decodeFor(bytes, fit);
             if (!kept || !kept->surface || kept->surface->w != fit.part.width || kept->surface->h != fit.part.height)
                 std::abort();
         }
     }
     if (picture->metafile) {
-        for (const auto [w, h] : {std::pair{std::min(s.width, 256), std::min(s.height, 256)}, std::pair{3, 2}}) {
-            const auto drawn = frame::sdl::wmf::drawMetafile(*picture->metafile, w, h);
-            if (drawn.width() != w || drawn.height() != h) std::abort();
-        }
+        const auto small = [](int side) { return std::min(side, 256); };
+        // Whole, stretched to another shape and a tiny box, and the top-left
+        // part shown of it at its own size.
+        const Fit fits[] = {
+            Fit::whole({small(s.width), small(s.height)}),
+            Fit::whole({small(s.height) + 7, small(s.width) / 2 + 1}),
+            Fit::whole({3, 2}),
+            {s, {small((s.width + 1) / 2), small((s.height + 2) / 3)}},
+        };
+        for (const auto& fit : fits) drawCheckingSize(*picture->metafile, fit);
     }
     return 0;
 }
