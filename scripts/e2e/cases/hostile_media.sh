@@ -134,17 +134,22 @@ e2e_case_no_display() {
     done
 }
 
-# Large pictures, as phones take them: a 4000 x 4000 JPEG, 24-bit BMP and
-# metafile (31 MB, 245 polygons of 32,000 points) in turn at the picture
-# paths of Sondavi and Lumarek, whose animations cycle through them. After a
-# click and the first cycles, 5 s without input use little processor time
-# and read no file again (a picture decoded again reads its file again); the
-# program never uses 100 MB and ends on SIGTERM within 0.5 s.
+# Large pictures, as phones take them and image editors save them: a 4000 x
+# 4000 JPEG, 24-bit BMP with the 124-byte header and metafile (31 MB, 245
+# polygons of 32,000 points) in turn at the picture paths of Sondavi and
+# Lumarek, whose animations cycle through them. Each is drawn (no line says
+# a picture is not readable). After a click and the first cycles, 5 s
+# without input use little processor time and read no file again (a
+# picture decoded again reads its file again); the program never uses 100
+# MB and ends on SIGTERM within 0.5 s. Kuvaldo shows two such BMPs (the
+# other with the 40-byte header) stretched into small boxes at start and
+# loads the JPEG into hidden cards: it reads each shown file once.
 e2e_case_large_media() {
     local big=$work/large kinds=(jpg bmp wmf) i=0 path
     mkdir -p "$big"
     convert -size 4000x4000 gradient:navy-orange -quality 85 "$big/big.jpg"
-    convert "$big/big.jpg" -type TrueColor BMP3:"$big/big.bmp"
+    convert "$big/big.jpg" -type TrueColor BMP:"$big/big.bmp"
+    convert "$big/big.jpg" -type TrueColor BMP3:"$big/big3.bmp"
     python3 bench/large_metafile.py "$big/big.wmf"
     for path in SKEUDENN/Skeu12/SKEU{1..5}.BMP SKEUDENN/Skeu12/SKEU{9..20}.BMP SKEUDENN/Skeu12/SKEU{22..33}.BMP \
         SKEUDENN/Skeu12/SKEU{35..41}.BMP SKEUDENN/SKEU14/Skeu{1..6}.Bmp; do
@@ -152,8 +157,38 @@ e2e_case_large_media() {
         ln -f "$big/big.${kinds[i % 3]}" "$E2E_SUITE/$path"
         i=$((i + 1))
     done
+    mkdir -p "$E2E_SUITE/SKEUDENN/SKEU4"
+    ln -f "$big/big.jpg" "$E2E_SUITE/SKEUDENN/SKEU4/Skeu2.JPG"
+    ln -f "$big/big.bmp" "$E2E_SUITE/SKEUDENN/SKEU4/Skeudenn3.BMP"
+    ln -f "$big/big3.bmp" "$E2E_SUITE/SKEUDENN/SKEU4/Skeudenn4.BMP"
     large_run program/Sondavi 84 80
     large_run program/Lumarek 272 20
+    large_start program/Kuvaldo "$big/big.bmp" "$big/big3.bmp"
+}
+
+# large_drawn <program>: its stderr says no picture is unreadable.
+large_drawn() {
+    local said
+    said=$(grep -m1 "not readable" "$work/$(basename "$1").log" || true)
+    [ -z "$said" ] || fail "$1: $said"
+}
+
+# large_start <program> <file shown>...: at start, until it stops reading,
+# it reads the files shown once and little else (a few MB of fonts and
+# headers); decoding a file for its size when loading, then again for its
+# box, read each twice.
+large_start() {
+    local exe=$1 shown=0 file read
+    shift
+    for file; do shown=$((shown + $(stat -c %s "$file"))); done
+    e2e_start_program "$exe"
+    e2e_poll large_settled "$E2E_PID" || fail "$exe: still reading files ${E2E_DEADLINE} s after its start"
+    read=$(awk '/^rchar/ {print $2}' "/proc/$E2E_PID/io")
+    echo "  $exe read $((read >> 20)) MB at start, the pictures it shows $((shown >> 20)) MB"
+    ((read < shown + 16 * 1024 * 1024)) || fail "$exe: read $((read >> 20)) MB at start for $((shown >> 20)) MB of pictures shown"
+    large_drawn "$exe"
+    kill -TERM "$E2E_PID"
+    e2e_gone "$E2E_PID" || fail "$exe: still running ${E2E_DEADLINE} s after SIGTERM"
 }
 
 # large_settled <pid>: that process read less than 1 MB in the next 2 s.
@@ -183,6 +218,7 @@ large_run() {
     ((read < 1024 * 1024)) || fail "$exe: read $read bytes in 5 s without input"
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$E2E_PID/status")
     ((peak < 100 * 1024)) || fail "$exe: used $((peak / 1024)) MB"
+    large_drawn "$exe"
     kill -TERM "$E2E_PID"
     for _ in $(seq 5); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
     ! kill -0 "$E2E_PID" 2>/dev/null || fail "$exe: still running 0.5 s after SIGTERM"
