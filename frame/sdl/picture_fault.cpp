@@ -38,7 +38,7 @@ std::string describe(const PictureFault& fault) {
                 return "metafile larger than " + megabytes(wmf::kMaxMetafileBytes) + " or of more than " +
                        std::to_string(wmf::kMaxRecords) + " records";
             return "BMP larger than " + megabytes(kMaxMediaFileBytes) +
-                   " of a kind read only up to that size (only uncompressed 24- and 32-bit BMPs are read larger)";
+                   ", the most read of BMPs that are paletted, compressed, 16-bit or with colour masks";
         case PictureFault::Kind::Damaged: return "damaged " + name;
     }
     return "damaged " + name;

@@ -203,7 +203,7 @@ TEST_F(PictureFiles, BrokenPicturesGiveThePlaceholderAndOneLineThatSaysWhy) {
         {"bitmap cut short", cutBmp, "(BMP cut short)", true},
         {"bitmap too large", gradientBmp(5000, 2), "(BMP of 5000 × 2 pixels, more than 4096 a side)", true},
         {"bitmap holding a png", pngInBmp, "(a kind of BMP not read", true},
-        {"large run-length bitmap", largeRunLength, "(BMP larger than 32 MB of a kind read only up to that size", true},
+        {"large run-length bitmap", largeRunLength, "(BMP larger than 32 MB, the most read of BMPs that are paletted, compressed", true},
         {"damaged gif", damagedGif, "(damaged GIF)", false},
     };
     for (const auto& k : cases) {
