@@ -98,14 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (picture->metafile) {
-        const auto small = [](int side) { return std::min(side, 256); };
-        // Whole, stretched to another shape and a tiny box, and the top-left
-        // part shown of it at its own size.
+        // Whole (at most 256 a side), stretched to another shape and a tiny
+        // box, and the top-left part shown of it at its own size; the last
+        // ones small, as a drawing's time grows with its pixels.
         const Fit fits[] = {
-            Fit::whole({small(s.width), small(s.height)}),
-            Fit::whole({small(s.height) + 7, small(s.width) / 2 + 1}),
+            Fit::whole({std::min(s.width, 256), std::min(s.height, 256)}),
+            Fit::whole({std::min(s.height, 64) + 7, std::min(s.width, 64) / 2 + 1}),
             Fit::whole({3, 2}),
-            {s, {small((s.width + 1) / 2), small((s.height + 2) / 3)}},
+            {s, {std::min((s.width + 1) / 2, 48), std::min((s.height + 2) / 3, 32)}},
         };
         for (const auto& fit : fits) drawCheckingSize(*picture->metafile, fit);
     }
