@@ -67,6 +67,16 @@ TEST(MediaFile, ReadsRegularFilesAndRefusesEverythingElse) {
         } else {
             EXPECT_NE(why.find(c.why), std::string::npos) << why;
         }
+        // Its first bytes only, for a look at a header: the same refusals.
+        std::string startWhy;
+        const auto start = readMediaFileStart(file, kMaxMediaFileBytes, 2, startWhy);
+        ASSERT_EQ(start.has_value(), bytes.has_value()) << startWhy;
+        if (start) {
+            EXPECT_EQ(std::string(start->bytes.begin(), start->bytes.end()), fs::file_size(file) ? "RI" : "");
+            EXPECT_EQ(start->length, fs::file_size(file));
+        } else {
+            EXPECT_EQ(startWhy, why);
+        }
     }
 }
 
