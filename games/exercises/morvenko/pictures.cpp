@@ -124,10 +124,11 @@ void paintSoundButton(Canvas& c) {
     }
 }
 
-// A wooden board with a small keyboard between the character and the answer.
+// A wooden board with a small keyboard between the character and the answer,
+// on a white sheet: the magenta character reads at 3 : 1 on nothing darker.
 void paintBoard(Canvas& c) {
     c.fillRect(0, 0, c.width(), c.height(), rgb(140, 85, 35));
-    c.fillRect(8, 8, c.width() - 16, c.height() - 16, rgb(235, 240, 250));
+    c.fillRect(8, 8, c.width() - 16, c.height() - 16, rgb(255, 255, 255));
     c.rectOutline(8, 8, c.width() - 16, c.height() - 16, 2, rgb(90, 50, 20));
     // The keyboard.
     c.fillRect(140, 70, 220, 100, rgb(80, 80, 90));
