@@ -16,6 +16,7 @@
 #include "frame/sdl/surface.h"
 #include "frame/testing/driver.h"
 #include "games/course/pindaro/tests/pindaro_fixture.h"
+#include "games/exercises/morvenko/tests/morvenko_fixture.h"
 #include "games/falling/falling_numbers/tests/falling_fixture.h"
 #include "games/falling/pelgrano/pelgrano.h"
 #include "games/falling/taldrumo/taldrumo.h"
@@ -234,6 +235,18 @@ std::function<void(const Check&)> pindaroBreakdown(std::vector<int> route, const
     });
 }
 
+// Morvenko's index number at its widest, a level 4 sign's "98", in the
+// black it is drawn in or the yellow a click on it gives.
+std::function<void(const Check&)> morvenkoWidestIndex(bool clicked) {
+    return [clicked](const Check& check) {
+        games::morvenko::testing::Pupil pupil;
+        pupil.playToLevel(4, 0.95f);
+        ASSERT_EQ(pupil.caption("dorn_newez"), "98");
+        if (clicked) pupil.d.click("dorn_newez");
+        check(pupil.d);
+    };
+}
+
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
         {"Trevanok, a question", trevanokPlaying([](trevanok::Game& g) { g.start(); }), {}},
@@ -259,6 +272,8 @@ const std::vector<Screen>& screens() {
              check(d);
          },
          {}},
+        {"Morvenko, the widest index", morvenkoWidestIndex(false), {}},
+        {"Morvenko, the widest index clicked", morvenkoWidestIndex(true), {}},
         {"Pindaro, the tyre", pindaroBreakdown({4, 3}, "Label15"), {"Label61", "Label64"}},
         {"Pindaro, the spark plug", pindaroBreakdown({4, 4, 4, 2}, "Label41"), {"Label61", "Label62"}},
         {"Pindaro, the battery", pindaroBreakdown({4, 4, 4, 1, 4, 4, 4}, "Label16"), {"Label61", "Label63"}},

@@ -31,16 +31,37 @@ void barbell(Canvas& c, double x1, double x2, double y, double plate) {
     }
 }
 
+// A cast plate hung on a wall peg at the left edge, lit from the top left
+// like the buttons. The index number in the corner reads as the weight cast
+// on its face: the grey of the face keeps it readable both in black and in
+// the yellow a click gives it, and the hub stays below the widest number.
+void hungPlate(Canvas& c) {
+    const double cx = 16, cy = 26, r = 23.5, face = 20.5;
+    const Argb metal = rgb(140, 144, 152);
+    c.fillEllipse(cx + 3, cy + 3, r, r, rgb(0, 0, 70));  // its shadow on the wall
+    c.fillEllipse(cx - 1, cy - 1, r, r, rgb(190, 195, 205));
+    c.fillEllipse(cx + 1, cy + 1, r, r, rgb(60, 62, 72));
+    c.fillEllipse(cx, cy, r - 1, r - 1, metal);
+    // The face lies lower than the rim: its upper edge in shade.
+    c.fillEllipse(cx - 1, cy - 1, face, face, rgb(90, 93, 100));
+    c.fillEllipse(cx + 1, cy + 1, face, face, rgb(165, 170, 178));
+    c.fillEllipse(cx, cy, face - 1, face - 1, rgb(128, 132, 140));
+    // The raised hub, and the peg's end in its hole.
+    c.fillEllipse(cx - 0.5, cy - 0.5, 5.5, 5.5, rgb(190, 195, 205));
+    c.fillEllipse(cx, cy, 5.5, 5.5, metal);
+    c.fillEllipse(cx, cy, 3, 3, rgb(20, 20, 30));
+    c.fillEllipse(cx + 0.5, cy + 0.5, 2, 2, kSteel);
+}
+
 // Dark blue wall panels over a dark wooden floor, where the red quit label
-// lies, and a pale card pinned in the top left corner under the black count.
+// lies, and a plate hung on the wall in the top left corner.
 void paintBackground(Canvas& c) {
     c.verticalGradient(0, 0, c.width(), 440, rgb(0, 0, 120), rgb(10, 20, 200));
     for (int x = 0; x < c.width(); x += 80) c.fillRect(x, 0, 2, 440, rgb(0, 0, 95));
     c.fillRect(0, 440, c.width(), 40, rgb(72, 42, 18));
     for (int x = 0; x < c.width(); x += 53) c.fillRect(x, 440, 2, 40, rgb(44, 24, 10));
     c.fillRect(0, 438, c.width(), 3, rgb(40, 22, 8));
-    c.fillRect(6, 6, 29, 29, rgb(235, 232, 215));
-    c.fillEllipse(20.5, 8, 2, 2, rgb(200, 30, 30));
+    hungPlate(c);
 }
 
 void paintBanner(Canvas& c) {
@@ -124,10 +145,11 @@ void paintSoundButton(Canvas& c) {
     }
 }
 
-// A wooden board with a small keyboard between the character and the answer.
+// A wooden board with a small keyboard between the character and the answer,
+// on a white sheet: the magenta character reads at 3 : 1 on nothing darker.
 void paintBoard(Canvas& c) {
     c.fillRect(0, 0, c.width(), c.height(), rgb(140, 85, 35));
-    c.fillRect(8, 8, c.width() - 16, c.height() - 16, rgb(235, 240, 250));
+    c.fillRect(8, 8, c.width() - 16, c.height() - 16, rgb(255, 255, 255));
     c.rectOutline(8, 8, c.width() - 16, c.height() - 16, 2, rgb(90, 50, 20));
     // The keyboard.
     c.fillRect(140, 70, 220, 100, rgb(80, 80, 90));
