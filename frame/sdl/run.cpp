@@ -1,5 +1,6 @@
 #include "frame/sdl/run.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -129,6 +130,10 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
         if (got) {
             do {
                 if (event.type == SDL_QUIT) return 0;
+                // Destroyed by another client: nothing is left to show, and
+                // SDL, which still takes the window for shown, would wait for
+                // ever to see it unmapped as it closes it. Ends as a close does.
+                if (destroys(event, screen.window())) std::_Exit(0);
                 form.advanceTo(clock.now(), true);
                 if (started.gone(event)) {
                     // The focus comes back here, and the second press of a

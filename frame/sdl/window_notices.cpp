@@ -40,4 +40,10 @@ void listenToWindowNotices(SDL_Window* window) {
 
 const XEvent* windowNotice(const SDL_Event& event) { return carried(event); }
 
+bool destroys(const SDL_Event& event, SDL_Window* window) {
+    const XEvent* notice = carried(event);
+    const auto x = notice && notice->type == DestroyNotify ? x11Of(window) : std::nullopt;
+    return x && notice->xdestroywindow.window == x->window;
+}
+
 }  // namespace frame::sdl

@@ -53,6 +53,21 @@ e2e_case_every_program_opens() {
     done < <(cd "$E2E_SUITE" && find . -type f -perm -u+x | sed 's|^\./||' | sort)
 }
 
+# A window destroyed by another client (xdotool windowclose) ends its
+# program as a close does: status 0, and not a word from Xlib.
+e2e_case_window_destroyed_by_another_client() {
+    local exe log
+    for exe in program/Sondavi Talvoren; do
+        echo "  $exe"
+        log="$work/$(basename "$exe").log"
+        e2e_start_program "$exe"
+        xdotool windowclose "$E2E_WINDOW"
+        e2e_expect_ended
+        ! grep -q "X Error\|failed request" "$log" || fail "$exe: $(cat "$log")"
+    done
+}
+
+
 # The menu and the read-me. Pixels counted of one exact colour in a part of a
 # screenshot: menu_colour_count <shot> <WxH+X+Y> <#RRGGBB>.
 menu_colour_count() {
