@@ -125,8 +125,16 @@ plain_client() {
     xmessage -name shell "a shell" &
     plain=$!
     E2E_PIDS+=("$plain")
-    E2E_WINDOW=$(xdotool search --sync --onlyvisible --classname shell | head -n1)
+    e2e_poll plain_client_shown || fail "the plain client shows no window"
     e2e_expect_in_front
+}
+# Its window in E2E_WINDOW once shown. A window manager that has only just
+# started can lose the window's first request to be shown: ask again.
+plain_client_shown() {
+    E2E_WINDOW=$(xdotool search --onlyvisible --classname shell 2>/dev/null | head -n1 || true)
+    [ -n "$E2E_WINDOW" ] && return 0
+    xdotool search --classname shell windowmap 2>/dev/null || true
+    return 1
 }
 
 # After a game's quit control the menu is back in front with the focus, game
