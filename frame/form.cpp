@@ -133,6 +133,12 @@ void Form::load() {
     }
 }
 
+void Form::startedProgramGone() { pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs); }
+
+void Form::startedByClick(long long ago) {
+    pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs - ago);
+}
+
 // ---- geometry and hit-testing ----
 
 bool Form::shown(const Control& control) const {
@@ -179,7 +185,7 @@ Control* Form::hitTest(int x, int y) { return hitIn("", x, y, 0, 0); }
 // ---- mouse ----
 
 void Form::mouseDown(int x, int y) {
-    if (ended_) return;
+    if (ended_ || pressHeld()) return;
     Control* hit = hitTest(x, y);
     pressed_ = true;
     pressedOn_ = hit;

@@ -56,6 +56,16 @@ public:
     void mouseUp(int x, int y);
     void mouseMove(int x, int y);
     void forgetClick() { lastClick_ = nullptr; }  // the next click cannot be a double click
+    // The second press of a double click whose first click acted in another
+    // program lands here: once that program's window has gone (the first
+    // click closed it), or once this program's window is up (the first
+    // click started it). It is no click: presses within the double-click
+    // time after a program started here closed its window or ended, or
+    // after the click that started this one (`ago` ms before now), go
+    // nowhere.
+    void startedProgramGone();
+    void startedByClick(long long ago);
+    bool pressHeld() const { return now_ <= pressesHeldUntil_; }
     void keyPress(int keyAscii);
     void keyUp(int keyCode);
     void caretKey(int delta);  // left/right arrows in the focused text box
@@ -127,6 +137,7 @@ private:
     Control* pressedOn_ = nullptr;  // null: the background
     Control* lastClick_ = nullptr;
     long long lastClickAt_ = 0;
+    long long pressesHeldUntil_ = -1;
     Control* dragSource_ = nullptr;
     Control* dragOver_ = nullptr;
     Control* focus_ = nullptr;

@@ -18,8 +18,11 @@ std::optional<long> SystemPlatform::startProgram(const std::string& name) {
     const auto cwd = std::filesystem::current_path(ec);
     auto file = locateProgram(name, ownDirectory(), cwd, systemDrives());
     if (!file) return std::nullopt;
-    const auto pid = spawnProgram(*file, childEnvironment(environ, startupIdFor(*file)));
-    if (pid) awaitEnd(*pid, ended_);
+    const std::string startupId = startupIdFor(*file);
+    const auto pid = spawnProgram(*file, childEnvironment(environ, startupId));
+    if (!pid) return pid;
+    if (started_) started_(*pid, startupId);
+    awaitEnd(*pid, ended_);
     return pid;
 }
 

@@ -20,6 +20,11 @@ public:
     // window claims the focus on a desktop that guards it.
     void setUserTimeSource(UserTimeSource source) { userTime_ = std::move(source); }
 
+    // Told of each program started here, with the startup id it was handed
+    // (empty when it got none), before startProgram returns.
+    using StartListener = std::function<void(long pid, const std::string& startupId)>;
+    void setStartListener(StartListener listener) { started_ = std::move(listener); }
+
     // Told, on a thread of its own, the id of each program started here once
     // it has ended; each started program is reaped whether or not one listens.
     using EndListener = std::function<void(long pid)>;
@@ -33,6 +38,7 @@ private:
     std::string startupIdFor(const std::filesystem::path& program);
 
     UserTimeSource userTime_;
+    StartListener started_;
     EndListener ended_;
     unsigned startsMade_ = 0;
 };

@@ -36,8 +36,16 @@ first=
 if [ -z "$configure" ] && ! pending_work; then
     [ -w "$build_dir" ] || exit 0
 fi
-if [ -e "$build_dir" ] && [ ! -w "$build_dir" ]; then
-    echo "setup: $build_dir needs building, but $(id -un) may not write to it; its owner builds it with: bash scripts/setup.sh $build_dir" >&2
+# The folder, or where it is to be made (a fresh clone that this account
+# may not write).
+existing=$build_dir
+while [ ! -e "$existing" ]; do existing=$(dirname "$existing"); done
+if [ ! -w "$existing" ]; then
+    if [ "$existing" = "$build_dir" ]; then
+        echo "setup: $build_dir needs building, but $(id -un) may not write to it; its owner builds it with: bash scripts/setup.sh $build_dir" >&2
+    else
+        echo "setup: $build_dir needs building, but $(id -un) may not create it in $(cd "$existing" && pwd); the owner of that folder builds it with: bash scripts/setup.sh $build_dir" >&2
+    fi
     exit 1
 fi
 

@@ -1,16 +1,14 @@
 #include "frame/sdl/run.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <X11/Xlib.h>
-#include <X11/Xproto.h>
 
 #include "frame/sdl/display_open.h"
 #include "frame/sdl/draw_basics.h"
@@ -20,7 +18,9 @@
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"
 #include "frame/sdl/speaker.h"
+#include "frame/sdl/started_programs.h"
 #include "frame/sdl/startup_notice.h"
+#include "frame/sdl/window_notices.h"
 
 namespace frame::sdl {
 
@@ -54,17 +54,6 @@ bool waitForEvent(Form& form, Screen& screen, const Speaker& speaker, const Cloc
     return SDL_WaitEventTimeout(&event, timeout) == 1;
 }
 
-// SDL wakes its waiting loop with a message sent to the window over a
-// connection of its own. One still on its way when the window closes (the
-// quit click itself sends one) comes back as BadWindow when SDL shuts that
-// connection, and Xlib's default handler would then end a program that quit
-// cleanly with status 1.
-XErrorHandler xlibHandler = nullptr;
-int ignoreLateWakeups(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
-    return xlibHandler(display, error);
-}
-
 // Opens the fonts and paints the design pictures of the first screen, which
 // takes about as long as connecting to the display, so both run at once.
 void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
@@ -82,46 +71,17 @@ void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
 }
 
 
-// The end of a program started here, heard on a thread of its own, wakes
-// the loop as an event of its own type; only while the loop runs, for SDL's
-// queue is gone after it.
-class ChildEnds {
-public:
-    ChildEnds() : state_(std::make_shared<State>()) {}
-    ~ChildEnds() {
-        const std::lock_guard lock(state_->mutex);
-        state_->open = false;
-    }
-    ChildEnds(const ChildEnds&) = delete;
-    ChildEnds& operator=(const ChildEnds&) = delete;
-
-    SystemPlatform::EndListener listener() const {
-        return [state = state_](long) {
-            const std::lock_guard lock(state->mutex);
-            if (!state->open) return;
-            SDL_Event event{};
-            event.type = state->type;
-            SDL_PushEvent(&event);
-        };
-    }
-    bool heard(const SDL_Event& event) const { return event.type == state_->type; }
-
-private:
-    struct State {
-        std::mutex mutex;
-        bool open = true;
-        Uint32 type = SDL_RegisterEvents(1);
-    };
-    std::shared_ptr<State> state_;
-};
-
-// Shows the window (in front, when this program was started by another) and
-// lets the programs that this one starts come up in front of it in turn, and
-// give the focus back to it when they end.
-void showWindow(Screen& screen, SdlPlatform& platform, const StartupHandOver& startup, const ChildEnds& childEnds) {
+// Shows the window (in front, when this program was started by another),
+// with the second press of the double click that started it, if it comes
+// here, held; and lets the programs that this one starts come up in front
+// of it in turn.
+void showWindow(Screen& screen, SdlPlatform& platform, const StartupHandOver& startup, Form& form, const Clock& clock) {
     platform.setUserTimeSource([&screen] { return screen.lastUserTime(); });
-    platform.setEndListener(childEnds.listener());
     screen.show(startup);
+    if (const auto ago = startup.sinceClick(screen.window())) {
+        form.advanceTo(clock.now(), true);
+        form.startedByClick(*ago);
+    }
 }
 
 int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
@@ -156,8 +116,9 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
         return 1;
     }
     screen.applyDisplayRequest();
-    const ChildEnds childEnds;
-    showWindow(screen, platform, startup, childEnds);
+    listenToWindowNotices(screen.window());
+    StartedPrograms started(platform, screen.window());
+    showWindow(screen, platform, startup, form, clock);
     speaker.release();
 
     while (!form.ended()) {
@@ -169,11 +130,18 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
         if (got) {
             do {
                 if (event.type == SDL_QUIT) return 0;
-                if (childEnds.heard(event)) {
+                // Destroyed by another client: nothing is left to show, and
+                // SDL, which still takes the window for shown, would wait for
+                // ever to see it unmapped as it closes it. Ends as a close does.
+                if (destroys(event, screen.window())) std::_Exit(0);
+                form.advanceTo(clock.now(), true);
+                if (started.gone(event)) {
+                    // The focus comes back here, and the second press of a
+                    // double click that closed the program goes nowhere.
                     takeFocusBack(screen.window());
+                    form.startedProgramGone();
                     continue;
                 }
-                form.advanceTo(clock.now(), true);
                 screen.handle(event);
             } while (!form.ended() && SDL_PollEvent(&event));
         }
@@ -193,7 +161,7 @@ int run(const ProgramFactory& make) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    xlibHandler = XSetErrorHandler(ignoreLateWakeups);
+    ignoreVanishedWindows();
     if (SDL_Init(0) != 0) {
         std::cerr << "SDL could not start: " << SDL_GetError() << '\n';
         return 1;

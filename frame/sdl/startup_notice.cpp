@@ -4,29 +4,13 @@
 #include <cstring>
 #include <utility>
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
+#include "frame/sdl/x11_window.h"
 #include "frame/startup_id.h"
 
 namespace frame::sdl {
 namespace {
-
-struct X11Window {
-    Display* display;
-    Window window;
-    Window root;
-};
-
-std::optional<X11Window> x11Of(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    Display* display = info.info.x11.display;
-    return X11Window{display, info.info.x11.window, DefaultRootWindow(display)};
-}
-
-Atom atom(const X11Window& x, const char* name) { return XInternAtom(x.display, name, False); }
 
 void setCardinal(const X11Window& x, const char* property, std::uint32_t value) {
     const long data = value;  // format 32 travels as long
@@ -111,6 +95,14 @@ void StartupHandOver::afterShow(SDL_Window* window) const {
     claimFocus(*x, clickTime ? *clickTime : displayTimeNow(*x));
     if (!id_.empty()) sendStartupMessage(*x, startupRemoveMessage(id_));
     XFlush(x->display);
+}
+
+std::optional<std::uint32_t> StartupHandOver::sinceClick(SDL_Window* window) const {
+    const auto clickTime = startupTime(id_);
+    const auto x = x11Of(window);
+    if (!clickTime || !x) return std::nullopt;
+    const auto now = static_cast<std::uint32_t>(displayTimeNow(*x));
+    return static_cast<std::uint32_t>(now - *clickTime);  // across the clock's wrap too
 }
 
 void takeFocusBack(SDL_Window* window) {

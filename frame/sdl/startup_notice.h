@@ -27,6 +27,10 @@ public:
     void beforeShow(SDL_Window* window) const;
     void afterShow(SDL_Window* window) const;
 
+    // How long ago, in ms of the display's clock, the click that started
+    // this program was; nothing when no click did.
+    std::optional<std::uint32_t> sinceClick(SDL_Window* window) const;
+
 private:
     explicit StartupHandOver(std::string id) : id_(std::move(id)) {}
 

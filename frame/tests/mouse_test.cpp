@@ -172,6 +172,45 @@ TEST(Drag, DropReportsTheDraggedControl) {
     EXPECT_EQ(source, "Card");
 }
 
+// The second press of a double click whose first click ended a program
+// started here, or started this one, goes nowhere: no click, no drag, and
+// its release is no click either; the double-click time after that first
+// click, and only that, is held.
+TEST(Click, PressesWithinTheDoubleClickTimeOfAClickInAnotherProgramGoNowhere) {
+    struct Case {
+        const char* name;
+        long long startedAgo;  // < 0: the window of a program started here has just gone
+        long long pressAfter;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"started program gone, 60 ms", -1, 60, false},
+        {"started program gone, 500 ms", -1, 500, false},
+        {"started program gone, 501 ms", -1, 501, true},
+        {"started by a click 100 ms ago, 300 ms", 100, 300, false},
+        {"started by a click 100 ms ago, 401 ms", 100, 401, true},
+        {"started by a click 600 ms ago, at once", 600, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggedForm f(dragLayout());
+        f.logEvents("Plain", {Event::Click, Event::DblClick});
+        f.logEvents("Card", {Event::DragOver, Event::Click});
+        f.form.load();
+        f.form.advanceTo(1000);
+        if (c.startedAgo < 0)
+            f.form.startedProgramGone();
+        else
+            f.form.startedByClick(c.startedAgo);
+        f.form.advanceTo(1000 + c.pressAfter);
+        f.click(5500, 500);
+        f.click(500, 500);
+        const std::vector<std::string> clicked{"Plain.Click", "Card.DragOver:enter"};
+        EXPECT_EQ(f.log, c.clicks ? clicked : std::vector<std::string>{});
+        EXPECT_FALSE(f.form.dragging());
+    }
+}
+
 TEST(End, StopsTheRunningHandlerAndEveryLaterEvent) {
     LoggedForm f(layout());
     f.form.on("A", Event::Click, [&](EventArgs&) {

@@ -219,14 +219,20 @@ e2e_expect_running() {
     kill -0 "$E2E_PID" 2>/dev/null || fail "the program has ended"
 }
 
-# The process running that file of the suite copy (procps may be missing).
-started_pid() {
+# The processes running that file of the suite copy, one a line (procps may
+# be missing).
+started_pids() {
     local entry
     for entry in /proc/[0-9]*; do
         # A process may end between the listing and the read: say nothing of it.
-        [ "$(tr '\0' ' ' 2>/dev/null <"$entry/cmdline")" = "$E2E_SUITE/$1 " ] && { echo "${entry#/proc/}"; return; }
+        [ "$(tr '\0' ' ' 2>/dev/null <"$entry/cmdline")" = "$E2E_SUITE/$1 " ] && echo "${entry#/proc/}"
     done
     return 0
+}
+started_pid() {
+    local pids
+    pids=$(started_pids "$1")
+    echo "${pids%%$'\n'*}"
 }
 
 e2e_expect_started() {

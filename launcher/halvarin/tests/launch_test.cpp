@@ -66,6 +66,33 @@ TEST(HalvarinLaunch, ReadMeAndTitleStartTheirProgramFromEveryView) {
     }
 }
 
+// A double click on a game's "Kuitaad", which lies over the menu's own on
+// most games: the first click closes the game, the second press lands on
+// the menu and must not end it; a click after the double-click time does.
+TEST(HalvarinLaunch, SecondPressOfADoubleClickThatClosedTheGameLeavesTheMenu) {
+    struct Case { long long pressAfter; bool menuEnds; };
+    for (const Case c : {Case{60, false}, Case{300, false}, Case{500, false}, Case{501, true}, Case{600, true}}) {
+        SCOPED_TRACE(c.pressAfter);
+        auto d = menu();
+        d.click("Skritellig14");
+        d.click(gameLabel(4));
+        d.advance(20000);
+        d.form().startedProgramGone();  // the game's window went at the first click
+        d.advance(c.pressAfter);
+        d.click("Skritellig2");
+        EXPECT_EQ(d.ended(), c.menuEnds);
+    }
+}
+
+// The converse: the second press of a double click on a game label finds
+// the label still there (the game not yet up) and starts nothing more.
+TEST(HalvarinLaunch, DoubleClickOnAGameLabelStartsOneGame) {
+    auto d = menu();
+    d.click("Skritellig14");
+    d.dblclick(gameLabel(4));
+    EXPECT_EQ(d.started(), std::vector<std::string>{"Sondavi.exe"});
+}
+
 TEST(HalvarinLaunch, MissingProgramChangesNothingAndTheNextClickStillWorks) {
     auto d = menu();
     d.platform().programExists = [](const std::string& name) { return name != "Sondavi.exe"; };

@@ -53,6 +53,20 @@ e2e_case_every_program_opens() {
     done < <(cd "$E2E_SUITE" && find . -type f -perm -u+x | sed 's|^\./||' | sort)
 }
 
+# A window destroyed by another client (xdotool windowclose) ends its
+# program as a close does: status 0, and not a word from Xlib.
+e2e_case_window_destroyed_by_another_client() {
+    local exe log
+    for exe in program/Sondavi Talvoren; do
+        echo "  $exe"
+        log="$work/$(basename "$exe").log"
+        e2e_start_program "$exe"
+        xdotool windowclose "$E2E_WINDOW"
+        e2e_expect_ended
+        ! grep -q "X Error\|failed request" "$log" || fail "$exe: $(cat "$log")"
+    done
+}
+
 
 # The menu and the read-me. Pixels counted of one exact colour in a part of a
 # screenshot: menu_colour_count <shot> <WxH+X+Y> <#RRGGBB>.
@@ -111,45 +125,100 @@ plain_client() {
     xmessage -name shell "a shell" &
     plain=$!
     E2E_PIDS+=("$plain")
-    E2E_WINDOW=$(xdotool search --sync --onlyvisible --classname shell | head -n1)
+    e2e_poll plain_client_shown || fail "the plain client shows no window"
     e2e_expect_in_front
+}
+# Its window in E2E_WINDOW once shown. A window manager that has only just
+# started can lose the window's first request to be shown: ask again.
+plain_client_shown() {
+    E2E_WINDOW=$(xdotool search --onlyvisible --classname shell 2>/dev/null | head -n1 || true)
+    [ -n "$E2E_WINDOW" ] && return 0
+    xdotool search --classname shell windowmap 2>/dev/null || true
+    return 1
 }
 
 # After a game's quit control the menu is back in front with the focus, game
 # after game, though a plain client waits behind: a window manager that
 # never gives the focus on its own to a window without a task-bar button
 # (openbox) hands it to that client, or to nothing, unless the menu asks for
-# it back. The menu's page, the game's label, the game, its quit control.
+# it back. The menu's page, the game's label, the game, its quit control and
+# how many clicks it gets: a double click on a quit control that lies over
+# the menu's own "Kuitaad" must leave the menu running.
 back_in_front_after_the_quit() {
-    local menu page label game quit pid plain
+    local menu page label game quit clicks pid plain
     e2e_window_manager "$1"
     plain_client
     e2e_start_program program/Halvarin
     menu=$E2E_WINDOW
-    while read -r -u 3 page label game quit; do
-        echo "  $game"
+    while read -r -u 3 page label game quit clicks; do
+        echo "  $game, $clicks click(s)"
         e2e_click ${page/,/ }
         e2e_click ${label/,/ }
         e2e_expect_started "program/$game"
         e2e_expect_in_front
         pid=$(started_pid "program/$game")
-        e2e_click ${quit/,/ }
+        xdotool mousemove --sync ${quit/,/ } click --repeat "$clicks" --delay 200 1
         for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         ! kill -0 "$pid" 2>/dev/null || fail "$game still runs after its quit control"
+        sleep 0.5
+        e2e_expect_running
         E2E_WINDOW=$menu
         e2e_expect_in_front
     done 3<<'GAMES'
-240,64 60,248  Pindaro  584,452
-240,64 60,296  Trevanok 590,436
-240,64 100,200 Nuvarel  596,452
-240,64 80,320  Virnadel 580,459
-360,64 100,272 Udravik  590,464
-468,64 100,104 Zoravek  596,460
+240,64 60,248  Pindaro  584,452 1
+240,64 60,296  Trevanok 590,436 1
+240,64 100,200 Nuvarel  596,452 2
+240,64 80,320  Virnadel 580,459 1
+360,64 100,272 Udravik  590,464 2
+468,64 100,104 Zoravek  596,460 2
 GAMES
 }
 
 e2e_case_back_in_front_after_the_quit_under_openbox() { back_in_front_after_the_quit openbox; }
 e2e_case_back_in_front_after_the_quit_under_metacity() { back_in_front_after_the_quit metacity; }
+
+# The menu takes the focus back as soon as a game's window has gone, not
+# when its process ends: with a sound server, a game's process lives on for
+# up to two seconds, closing its audio device. Here the game is stopped
+# while another client destroys its window; let go, it ends quietly.
+back_in_front_when_the_window_goes() {
+    local menu pid
+    e2e_window_manager "$1"
+    e2e_start_program program/Halvarin
+    menu=$E2E_WINDOW
+    e2e_click 360 64                       # "Kelc'hiad 2"
+    e2e_click 100 176                      # Sondavi
+    e2e_expect_started program/Sondavi
+    e2e_expect_in_front
+    pid=$(started_pid program/Sondavi)
+    kill -STOP "$pid"
+    xdotool windowclose "$E2E_WINDOW"
+    E2E_WINDOW=$menu
+    e2e_expect_in_front || { kill -CONT "$pid"; return 1; }
+    kill -CONT "$pid"
+    e2e_gone "$pid" || fail "Sondavi still runs without its window"
+}
+
+e2e_case_back_in_front_when_the_window_goes_under_openbox() { back_in_front_when_the_window_goes openbox; }
+e2e_case_back_in_front_when_the_window_goes_under_metacity() { back_in_front_when_the_window_goes metacity; }
+
+# The converse of a double click on a quit control: a double click on a menu
+# entry starts one game, and its second press, which lands on the game once
+# its window is up, is no click there: Selvaro2's blue coin "Glas", under
+# the entry, stays.
+e2e_case_double_click_on_a_menu_entry_under_openbox() {
+    local shot="$work/selvaro2.png"
+    e2e_window_manager openbox
+    e2e_start_program program/Halvarin
+    e2e_click 240 64                       # "Kelc'hiad 1"
+    xdotool mousemove --sync 60 128 click --repeat 2 --delay 300 1   # Selvaro2
+    e2e_expect_started program/Selvaro2
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 10 200)" = "#0000FF" ]' || fail "no blue coin"
+    sleep 1
+    e2e_screenshot "$shot"
+    [ "$(e2e_pixel "$shot" 10 200)" = "#0000FF" ] || fail "the second press took the blue coin"
+    [ "$(started_pids program/Selvaro2 | wc -l)" = 1 ] || fail "more than one Selvaro2 started"
+}
 
 # Started from a shell, without a startup id, a program comes up in front
 # with the focus over the plain client that held it, as a normal window does.
