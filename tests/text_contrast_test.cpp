@@ -13,7 +13,7 @@
 
 #include "frame/sdl/colours.h"
 #include "frame/sdl/scene.h"
-#include "frame/sdl/surface.h"
+#include "frame/sdl/window_pixels.h"
 #include "frame/testing/driver.h"
 #include "games/course/pindaro/tests/pindaro_fixture.h"
 #include "games/exercises/morvenko/tests/morvenko_fixture.h"
@@ -70,8 +70,8 @@ std::vector<Control*> shownCaptions(frame::Form& form) {
 class Drawn {
 public:
     Drawn(frame::Program& program, frame::sdl::FontBook& fonts)
-        : program_(program), scene_(program.form(), pictures_, fonts),
-          width_(program.form().window().width / 15), height_(program.form().window().height / 15) {
+        : program_(program), scene_(program.form(), pictures_, fonts), pixels_(scene_, program.form()),
+          width_(pixels_.width()), height_(pixels_.height()) {
         pictures_.setPainters([&program](std::string_view name) { return program.painter(name); });
         const auto captions = shownCaptions(program.form());
         behind_ = withHidden(captions, false);
@@ -79,7 +79,7 @@ public:
     }
 
     Reading reading(Control& label) {
-        const std::vector<bool> letters = around(lettersOf(label));
+        const std::vector<bool> letters = around(pixels_.letters(label, pixelBox(label)));
         const Argb ink = frame::sdl::colourOf(label.foreColor);
         Reading r;
         std::vector<double> ratios;
@@ -108,23 +108,11 @@ public:
     }
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    std::size_t index(int x, int y) const { return pixels_.index(x, y); }
     SDL_Rect pixelBox(const Control& label) const {
         const frame::Rect r = program_.form().absoluteRect(label);
         return {r.left / 15, r.top / 15, r.width / 15, r.height / 15};
     }
-
-    // The window drawn inside `area` (pixels), black outside it.
-    std::vector<Argb> draw(SDL_Rect area) {
-        auto target = frame::sdl::makeSurface(width_, height_);
-        scene_.draw(target.get(), area, {0, 0});
-        std::vector<Argb> out(static_cast<std::size_t>(width_) * height_);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                out[index(x, y)] = static_cast<const Argb*>(target->pixels)[y * target->pitch / 4 + x] | 0xFF000000u;
-        return out;
-    }
-    std::vector<Argb> draw() { return draw({0, 0, width_, height_}); }
 
     // The window drawn with `hidden` hidden and, when `bare`, without any of
     // the pictures stored with the design.
@@ -137,29 +125,10 @@ private:
             form.window().picture = {};
         }
         for (Control* c : hidden) c->visible = false;
-        auto out = draw();
+        auto out = pixels_.draw();
         for (Control* c : hidden) c->visible = true;
         form.window().picture = windowPicture;
         return out;
-    }
-
-    // Where the caption's letters cover at least half a pixel: the pixels
-    // that change most between black and white letters.
-    std::vector<bool> lettersOf(Control& label) {
-        const SDL_Rect box = pixelBox(label);
-        const auto ink = label.foreColor;
-        label.foreColor = 0x000000;
-        const auto black = draw(box);
-        label.foreColor = 0xFFFFFF;
-        const auto white = draw(box);
-        label.foreColor = ink;
-        std::vector<bool> mask(black.size());
-        for (std::size_t i = 0; i < mask.size(); ++i) {
-            int change = 0;
-            for (int shift : {0, 8, 16}) change += static_cast<int>((white[i] >> shift) & 255) - static_cast<int>((black[i] >> shift) & 255);
-            mask[i] = change >= 3 * 128;
-        }
-        return mask;
     }
 
     std::vector<bool> around(const std::vector<bool>& mask) const {
@@ -177,6 +146,7 @@ private:
     frame::Program& program_;
     frame::sdl::PictureStore pictures_;
     frame::sdl::Scene scene_;
+    frame::sdl::WindowPixels pixels_;
     int width_;
     int height_;
     std::vector<Argb> behind_;
