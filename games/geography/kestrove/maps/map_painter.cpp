@@ -12,12 +12,9 @@ namespace {
 using frame::art::Argb;
 using frame::art::rgb;
 using maps::MapData;
+using namespace map_colours;
 
 // Sixteen-colour pictures: navy sea, grey land without a name, black borders.
-const Argb kSea = rgb(0, 0, 128);
-const Argb kUnnamed = rgb(128, 128, 128);
-const Argb kBorder = rgb(0, 0, 0);
-const Argb kKeyLine = rgb(192, 192, 192);
 const Argb kCountries[] = {rgb(0, 128, 0), rgb(128, 0, 0), rgb(128, 128, 0), rgb(128, 0, 128), rgb(0, 128, 128), rgb(192, 0, 0)};
 // The world map's continents by colour number: North America, South America,
 // Europe, Africa, Asia, Oceania, the rest.
@@ -31,16 +28,17 @@ const MapData* findMap(std::string_view name) {
 }
 
 // Per pixel the region's index + 1, 0 for the sea. Regions are filled in
-// their order, each by the even-odd rule over all its rings, then the keys.
+// their order, each by the even-odd rule over all its rings.
 struct Raster {
     int width, height;
-    double scaleX, scaleY;  // from map coordinates to pixels
+    double scaleX, scaleY;  // from map pixels to canvas pixels
     std::vector<std::uint16_t> ids;
 };
 
 Raster rasterize(const MapData& map, int width, int height) {
-    Raster r{width, height, static_cast<double>(width) / (map.width * maps::kSubpixels),
-             static_cast<double>(height) / (map.height * maps::kSubpixels), std::vector<std::uint16_t>(static_cast<std::size_t>(width) * height)};
+    Raster r{width, height, static_cast<double>(width) / map.width, static_cast<double>(height) / map.height,
+             std::vector<std::uint16_t>(static_cast<std::size_t>(width) * height)};
+    const double sx = r.scaleX / maps::kSubpixels, sy = r.scaleY / maps::kSubpixels;
     std::vector<std::vector<double>> crossings(static_cast<std::size_t>(height));
     for (std::size_t index = 0; index < map.regions.size(); ++index) {
         const maps::Region& region = map.regions[index];
@@ -49,8 +47,8 @@ Raster rasterize(const MapData& map, int width, int height) {
             const maps::Ring& ring = map.rings[k];
             for (std::uint32_t i = 0; i < ring.count; ++i) {
                 const std::uint32_t a = ring.start + i, b = ring.start + (i + 1) % ring.count;
-                const double x1 = map.coords[2 * a] * r.scaleX, y1 = map.coords[2 * a + 1] * r.scaleY;
-                const double x2 = map.coords[2 * b] * r.scaleX, y2 = map.coords[2 * b + 1] * r.scaleY;
+                const double x1 = map.coords[2 * a] * sx, y1 = map.coords[2 * a + 1] * sy;
+                const double x2 = map.coords[2 * b] * sx, y2 = map.coords[2 * b + 1] * sy;
                 if (y1 == y2) continue;
                 // Rows whose middle line the edge crosses.
                 const int from = std::max(0, static_cast<int>(std::ceil(std::min(y1, y2) - 0.5)));
@@ -73,17 +71,6 @@ Raster rasterize(const MapData& map, int width, int height) {
             }
             xs.clear();
         }
-    }
-    for (std::size_t index = 0; index < map.regions.size(); ++index) {
-        const maps::Region& region = map.regions[index];
-        if (!region.keyed) continue;
-        const auto& [left, top, right, bottom] = region.keyBox;
-        const int x0 = std::max(0, static_cast<int>(std::lround(left * r.scaleX * maps::kSubpixels)));
-        const int x1 = std::min(width, static_cast<int>(std::lround(right * r.scaleX * maps::kSubpixels)));
-        const int y0 = std::max(0, static_cast<int>(std::lround(top * r.scaleY * maps::kSubpixels)));
-        const int y1 = std::min(height, static_cast<int>(std::lround(bottom * r.scaleY * maps::kSubpixels)));
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) r.ids[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint16_t>(index + 1);
     }
     return r;
 }
@@ -129,6 +116,32 @@ std::vector<Argb> coloursOf(const MapData& map, const Raster& r) {
     return colours;
 }
 
+// Keys, marks and frames are drawn pixel by pixel, in map pixels scaled to
+// the canvas, so that convert.mjs checks the very pixels shown.
+struct Overlay {
+    frame::art::Canvas& canvas;
+    double sx, sy;
+
+    int x(int v) const { return static_cast<int>(std::floor(v * sx + 0.5)); }
+    int y(int v) const { return static_cast<int>(std::floor(v * sy + 0.5)); }
+    void rect(const std::array<int, 4>& b, Argb colour) const { canvas.fillRect(x(b[0]), y(b[1]), x(b[2]) - x(b[0]), y(b[3]) - y(b[1]), colour); }
+    void outline(int x0, int y0, int x1, int y1, Argb colour) const { canvas.rectOutline(x0, y0, x1 - x0, y1 - y0, 1, colour); }
+    // A one-pixel line: the pixel nearest the line at each step of its longer axis.
+    void line(int x1, int y1, int x2, int y2, Argb colour) const {
+        const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        for (int i = 0; i <= steps; ++i) {
+            const double t = steps ? static_cast<double>(i) / steps : 0;
+            canvas.set(static_cast<int>(std::floor(x1 + (x2 - x1) * t + 0.5)), static_cast<int>(std::floor(y1 + (y2 - y1) * t + 0.5)), colour);
+        }
+    }
+    // A light dot in a dark ring: 5 × 5 without its corners.
+    void mark(int cx, int cy) const {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (std::abs(dx) < 2 || std::abs(dy) < 2) canvas.set(cx + dx, cy + dy, std::abs(dx) < 2 && std::abs(dy) < 2 ? kMarkDot : kMarkRing);
+    }
+};
+
 void paint(const MapData& map, frame::art::Canvas& canvas) {
     const Raster r = rasterize(map, canvas.width(), canvas.height());
     const std::vector<Argb> colours = coloursOf(map, r);
@@ -139,11 +152,25 @@ void paint(const MapData& map, frame::art::Canvas& canvas) {
             const bool edge = (x + 1 < r.width && r.ids[at + 1] != id) || (y + 1 < r.height && r.ids[at + r.width] != id);
             canvas.set(x, y, edge ? kBorder : colours[id]);
         }
-    const double sx = r.scaleX * maps::kSubpixels, sy = r.scaleY * maps::kSubpixels;
-    for (const maps::Region& region : map.regions) {
-        if (!region.keyed) continue;
-        const auto& [x1, y1, x2, y2] = region.keyLine;
-        canvas.line(x1 * sx, y1 * sy, x2 * sx, y2 * sy, 1, kKeyLine);
+    const Overlay o{canvas, r.scaleX, r.scaleY};
+    // Insets: a light line along the inside of the box, a dark one outside.
+    for (const maps::Inset& inset : map.insets) {
+        const auto& [x0, y0, x1, y1] = inset.box;
+        o.outline(o.x(x0), o.y(y0), o.x(x1), o.y(y1), kInsetFrame);
+        o.outline(o.x(x0) - 1, o.y(y0) - 1, o.x(x1) + 1, o.y(y1) + 1, kBorder);
+    }
+    for (const maps::Key& key : map.keys) {
+        const auto& [sx, sy, bx, by, ex, ey] = key.line;
+        o.line(o.x(sx), o.y(sy), o.x(bx), o.y(by), kKeyLine);
+        o.line(o.x(bx), o.y(by), o.x(ex), o.y(ey), kKeyLine);
+    }
+    for (const maps::Key& key : map.keys) o.mark(o.x(key.line[4]), o.y(key.line[5]));
+    // The swatch takes the colour its country is painted in.
+    for (const maps::Key& key : map.keys) {
+        o.rect(key.box, kKeyBox);
+        o.outline(o.x(key.box[0]), o.y(key.box[1]), o.x(key.box[2]), o.y(key.box[3]), kKeyLine);
+        const auto region = std::find_if(map.regions.begin(), map.regions.end(), [&](const maps::Region& g) { return g.label == key.label; });
+        o.rect(key.swatch, colours[static_cast<std::size_t>(region - map.regions.begin()) + 1]);
     }
 }
 
@@ -155,12 +182,20 @@ frame::art::Painter mapPainter(std::string_view name) {
     return [map](frame::art::Canvas& canvas) { paint(*map, canvas); };
 }
 
-std::vector<int> mapLabels(std::string_view name, int width, int height) {
+std::vector<int> mapRegionIndices(std::string_view name, int width, int height) {
     const MapData* map = findMap(name);
     if (!map) return {};
     const Raster r = rasterize(*map, width, height);
-    std::vector<int> labels(r.ids.size());
-    std::transform(r.ids.begin(), r.ids.end(), labels.begin(), [map](std::uint16_t id) { return id == 0 ? -1 : map->regions[id - 1].label; });
+    std::vector<int> indices(r.ids.size());
+    std::transform(r.ids.begin(), r.ids.end(), indices.begin(), [](std::uint16_t id) { return static_cast<int>(id) - 1; });
+    return indices;
+}
+
+std::vector<int> mapLabels(std::string_view name, int width, int height) {
+    const MapData* map = findMap(name);
+    if (!map) return {};
+    std::vector<int> labels = mapRegionIndices(name, width, height);
+    for (int& l : labels) l = l < 0 ? -1 : map->regions[static_cast<std::size_t>(l)].label;
     return labels;
 }
 

@@ -1,111 +1,181 @@
-// The maps stored with the design, measured on what they paint: the world
-// map puts each continent under its own answer zone, and on a continent map
-// each name lies on its own country or on a key whose line ends on that
-// country's own land.
-#include <algorithm>
-#include <cmath>
-#include <map>
+// The maps we paint, measured as the window shows them (continent maps at
+// the size of their controls, names where the back end draws them): the
+// world map's colours teach what the quiz judges, and every name on a
+// continent map lies on its own country or leads to it beyond doubt. The
+// checks are seen to fail on planted faults.
+#include <gtest/gtest.h>
 
-#include "frame/art/canvas.h"
+#include <cmath>
+#include <functional>
+#include <optional>
+
 #include "games/geography/kestrove/design.h"
-#include "games/geography/kestrove/maps/map_data.h"
 #include "games/geography/kestrove/maps/map_painter.h"
 #include "kestrove_fixture.h"
+#include "map_checks.h"
+#include "map_places.h"
 
-namespace games::kestrove {
+namespace games::kestrove::testing {
 namespace {
 
-const maps::MapData& mapNamed(std::string_view name) {
-    for (const maps::MapData& map : maps::allMaps())
-        if (name == map.name) return map;
-    throw std::out_of_range(std::string(name));
-}
-
-// [x0, x1) × [y0, y1) in pixels of a picture.
-struct Box {
-    int x0, y0, x1, y1;
-    bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+// Lines that the window's name rectangles leave no way for: maps/lib/layouts.mjs
+// names each with why.
+constexpr LineLetOff kLetOff[] = {
+    {"map-africa", 114}, {"map-africa", 115}, {"map-africa", 125}, {"map-africa", 141}, {"map-africa", 142},
+    {"map-africa", 145}, {"map-africa", 147}, {"map-asia", 74}, {"map-asia", 75}, {"map-asia", 76},
+    {"map-asia", 79}, {"map-asia", 80}, {"map-asia", 81}, {"map-asia", 85}, {"map-asia", 86},
+    {"map-asia", 88}, {"map-asia", 89}, {"map-asia", 90}, {"map-asia", 91}, {"map-asia", 92},
+    {"map-asia", 94}, {"map-asia", 97}, {"map-asia", 100}, {"map-asia", 102}, {"map-asia", 111},
+    {"map-asia", 112}, {"map-north-america", 155}, {"map-north-america", 156}, {"map-north-america", 157}, {"map-south-america", 65},
+    {"map-europe", 172}, {"map-europe", 173}, {"map-europe", 174}, {"map-europe", 176}, {"map-europe", 179},
+    {"map-europe", 189}, {"map-europe", 195},
 };
 
-// An answer zone on the world map, shown at its own size at Left 600, Top 120.
-Box zonePixels(const frame::Rect& zone) {
-    return {(zone.left - 600) / 15, (zone.top - 120) / 15, (zone.left + zone.width - 600) / 15, (zone.top + zone.height - 120) / 15};
+std::string joined(const Problems& problems) {
+    std::string out;
+    for (const auto& p : problems) out += "\n  " + p;
+    return out;
 }
 
-// The world map as painted, each pixel read back as the continent whose
-// colour it has (nullptr for the sea, borders and anything else).
-struct PaintedWorld {
-    frame::art::Canvas canvas{kWorldMapWidth, kWorldMapHeight};
-    std::vector<const ContinentFacts*> continentAt;
+// A book of its own, closed before the fonts' library is, at the end of the tests.
+std::vector<ShownNames> shownNamesOf(Continent continent) {
+    frame::sdl::FontBook fonts;
+    return {shownNames(continent, History::OpenedFirst, fonts), shownNames(continent, History::OpenedLast, fonts)};
+}
 
-    PaintedWorld() {
-        kestrovePicture("world-map")(canvas);
-        // A continent's colour is the one painted most where its land is.
-        const auto labels = mapLabels("world-map", kWorldMapWidth, kWorldMapHeight);
-        std::map<frame::art::Argb, const ContinentFacts*> byColour;
-        for (const auto& facts : continents()) {
-            std::map<frame::art::Argb, int> count;
-            for (int y = 0; y < kWorldMapHeight; ++y)
-                for (int x = 0; x < kWorldMapWidth; ++x)
-                    if (labels[static_cast<std::size_t>(y * kWorldMapWidth + x)] == colourNumber(facts.continent)) ++count[canvas.at(x, y)];
-            const auto most = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; });
-            EXPECT_TRUE(most != count.end() && !byColour.contains(most->first)) << facts.banner << " has no colour of its own";
-            if (most != count.end()) byColour[most->first] = &facts;
-        }
-        for (int y = 0; y < kWorldMapHeight; ++y)
-            for (int x = 0; x < kWorldMapWidth; ++x) {
-                const auto found = byColour.find(canvas.at(x, y));
-                continentAt.push_back(found == byColour.end() ? nullptr : found->second);
-            }
-    }
-    // The world map's colour numbers: North America, South America, Europe,
-    // Africa, Asia, Oceania.
-    static int colourNumber(Continent c) {
-        switch (c) {
-            case Continent::NorthAmerica: return 1;
-            case Continent::SouthAmerica: return 2;
-            case Continent::Europe: return 3;
-            case Continent::Africa: return 4;
-            case Continent::Asia: return 5;
-            default: return 6;
-        }
-    }
-    const ContinentFacts* zoneAt(int x, int y) const {
-        for (const auto& facts : continents())
-            if (zonePixels(facts.zoneRect).contains(x, y)) return &facts;
-        return nullptr;
-    }
+struct ShownMap {
+    std::vector<ShownNames> names;
+    PaintedMap map;
+    explicit ShownMap(const ContinentFacts& facts)
+        : names(shownNamesOf(facts.continent)),
+          map(facts.mapPicture, names.front().mapWidth, names.front().mapHeight) {}
 };
 
-// Of each continent's land that lies in any answer zone, at most 5 % lies in
-// another continent's zone, and at least 60 % of its land lies in its own.
-TEST(WorldMap, EachContinentLiesUnderItsOwnZone) {
-    const PaintedWorld world;
+TEST(WorldMap, ColoursTeachWhatTheQuizJudges) {
+    const PaintedMap world("world-map", kWorldMapWidth, kWorldMapHeight);
+    std::vector<ZoneShares> shares;
+    EXPECT_TRUE(worldProblems(world, &shares).empty()) << joined(worldProblems(world));
+}
+
+TEST(ContinentMaps, EveryNameShowsItsOwnCountryBeyondDoubt) {
     for (const auto& facts : continents()) {
-        int land = 0, own = 0, other = 0;
-        for (int y = 0; y < kWorldMapHeight; ++y)
-            for (int x = 0; x < kWorldMapWidth; ++x) {
-                if (world.continentAt[static_cast<std::size_t>(y * kWorldMapWidth + x)] != &facts) continue;
-                ++land;
-                if (const ContinentFacts* zone = world.zoneAt(x, y)) ++(zone == &facts ? own : other);
-            }
-        EXPECT_GT(land, 500) << facts.banner;
-        EXPECT_LE(100.0 * other / std::max(1, own + other), 5.0) << facts.banner << ": " << other << " of " << own + other;
-        EXPECT_GE(100.0 * own / std::max(1, land), 60.0) << facts.banner << ": " << own << " of " << land;
+        SCOPED_TRACE(facts.mapPicture);
+        const ShownMap shown(facts);
+        // The data is laid out for the size the window paints the map at.
+        EXPECT_EQ(shown.map.data.width, shown.map.width);
+        EXPECT_EQ(shown.map.data.height, shown.map.height);
+        const Problems problems = continentProblems(shown.map, facts.continent, shown.names, kLetOff);
+        EXPECT_TRUE(problems.empty()) << joined(problems);
+    }
+}
+
+// The borders of the United Nations' view: Crimea is Ukraine's.
+TEST(Maps, CrimeaLiesInUkraine) {
+    const PaintedMap world("world-map", kWorldMapWidth, kWorldMapHeight);
+    const ShownMap europe(factsOf(Continent::Europe));
+    const struct {
+        const char* place;
+        double lon, lat;
+        int europeLabel;  // 175 Ukraine, 0 land that bears no name (Russia)
+    } places[] = {{"Simferopol", 34.1, 44.95, 175}, {"Sevastopol", 33.55, 44.6, 175}, {"Kyiv", 30.5, 50.45, 175}, {"Moscow", 37.6, 55.75, 0}};
+    const Problems onTheWorld = worldProblems(world);
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.place);
+        for (const auto& problem : onTheWorld) EXPECT_EQ(problem.find(p.place), std::string::npos) << problem;
+        const auto at = europe.map.placed(p.lon, p.lat);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(europe.map.labelAt(static_cast<int>(at[0].x), static_cast<int>(at[0].y)), p.europeLabel);
+    }
+}
+
+// The checks catch what they are for: each fault planted in a correct map.
+TEST(MapChecks, CatchPlantedFaults) {
+    const struct Fault {
+        const char* what;
+        const char* map;
+        std::function<void(PaintedMap&)> plant;
+        const char* caught;  // in the problem that must be listed
+    } faults[] = {
+        {"Madagascar in Asia's colour", "world-map",
+         [](PaintedMap& m) {
+             const PixelPoint p = project(m.data.projection, 46.5, -19.5);
+             const frame::art::Argb asia = m.canvas.at(static_cast<int>(project(m.data.projection, 100, 35).x), static_cast<int>(project(m.data.projection, 100, 35).y));
+             const int region = m.regions[m.at(static_cast<int>(p.x), static_cast<int>(p.y))];
+             for (int y = 0; y < m.height; ++y)
+                 for (int x = 0; x < m.width; ++x)
+                     if (m.regions[m.at(x, y)] == region && m.canvas.at(x, y) != map_colours::kBorder) m.canvas.set(x, y, asia);
+         },
+         "Antananarivo"},
+        {"Crimea given to Russia", "world-map",
+         [](PaintedMap& m) {
+             const PixelPoint p = project(m.data.projection, 34.1, 44.95);
+             const PixelPoint moscow = project(m.data.projection, 37.6, 55.75);
+             const frame::art::Argb russia = m.canvas.at(static_cast<int>(moscow.x), static_cast<int>(moscow.y));
+             for (int dy = -2; dy <= 1; ++dy)
+                 for (int dx = -2; dx <= 2; ++dx)
+                     if (m.labelAt(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy) > 0) m.canvas.set(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy, russia);
+         },
+         "Simferopol"},
+        {"a key box in a land colour", "map-africa",
+         [](PaintedMap& m) {
+             const auto& k = m.keys.front();
+             const PixelPoint p = m.placed(24.0, -30.0).front();  // South Africa's colour
+             m.canvas.fillRect(k.box[0], k.box[1], k.box[2] - k.box[0], k.box[3] - k.box[1], m.canvas.at(static_cast<int>(p.x), static_cast<int>(p.y)));
+         },
+         "filled with a land colour"},
+        {"an end mark moved onto a neighbour", "map-africa",
+         [](PaintedMap& m) {
+             maps::Key& k = m.keys.front();
+             // The nearest pixel of another named country with its own 5 × 5 around it.
+             double nearest = 1e9;
+             std::array<int, 2> to{};
+             for (int y = 2; y < m.height - 2; ++y)
+                 for (int x = 2; x < m.width - 2; ++x) {
+                     const int l = m.labelAt(x, y);
+                     if (l <= 0 || l == k.label) continue;
+                     bool whole = true;
+                     for (int dy = -2; dy <= 2; ++dy)
+                         for (int dx = -2; dx <= 2; ++dx) whole = whole && m.labelAt(x + dx, y + dy) == l;
+                     const double d = std::hypot(x - k.line[4], y - k.line[5]);
+                     if (whole && d < nearest) nearest = d, to = {x, y};
+                 }
+             k.line[4] = to[0], k.line[5] = to[1];
+         },
+         "end mark"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        const bool world = std::string_view(f.map) == "world-map";
+        std::optional<ShownMap> shown;
+        std::optional<PaintedMap> painted;
+        if (world) painted.emplace(f.map, kWorldMapWidth, kWorldMapHeight);
+        else shown.emplace(factsOf(Continent::Africa));
+        PaintedMap& m = world ? *painted : shown->map;
+        f.plant(m);
+        const Problems problems = world ? worldProblems(m) : continentProblems(m, Continent::Africa, shown->names, kLetOff);
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(f.caught) != std::string::npos; }))
+            << "not caught; listed:" << joined(problems);
     }
 }
 
 // Under each banner, a click on every second pixel of that continent's land
 // on the world map in the window: wrong answers stay within 5 % of the
-// judged clicks, right ones are at least 60 % of all.
+// judged clicks, right ones are at least 60 % of all, and clicks that get no
+// answer (land that no zone reaches) stay within what the README tells.
 TEST(WorldMap, ClicksOnAContinentsLandAreJudgedRight) {
-    const PaintedWorld world;
-    testing::Game t;
-    for (const auto& facts : continents()) {
+    const PaintedMap world("world-map", kWorldMapWidth, kWorldMapHeight);
+    const struct {
+        Continent continent;
+        double noAnswerAtMost;  // per cent of the clicks
+    } limits[] = {{Continent::NorthAmerica, 27}, {Continent::SouthAmerica, 9}, {Continent::Europe, 10},
+                  {Continent::Africa, 17},       {Continent::Asia, 6},          {Continent::Oceania, 35}};
+    Game t;
+    for (const auto& [continent, noAnswerAtMost] : limits) {
+        const ContinentFacts& facts = factsOf(continent);
         int clicks = 0, right = 0, wrong = 0, seen = 0;
         for (int y = 0; y < kWorldMapHeight; ++y)
             for (int x = 0; x < kWorldMapWidth; ++x) {
-                if (world.continentAt[static_cast<std::size_t>(y * kWorldMapWidth + x)] != &facts || seen++ % 2) continue;
+                if (world.labelAt(x, y) != worldColourOf(continent) || seen++ % 2) continue;
                 // The next try; a new game first when the last answer ended one.
                 const auto ready = [&] { return t.caption("Label17") == facts.banner && t.caption("Label4") == "0"; };
                 t.startTry(facts.continent);
@@ -123,146 +193,12 @@ TEST(WorldMap, ClicksOnAContinentsLandAreJudgedRight) {
                 if (!sounds.empty() && sounds.front() == "3") ++right;
                 else if (!sounds.empty() && sounds.front() == "4") ++wrong;
             }
-        RecordProperty(std::string(facts.banner) + ": clicks, right, wrong", std::to_string(clicks) + ", " + std::to_string(right) + ", " + std::to_string(wrong));
+        const int none = clicks - right - wrong;
+        RecordProperty(std::string(facts.banner) + ": clicks, right, wrong, no answer",
+                       std::to_string(clicks) + ", " + std::to_string(right) + ", " + std::to_string(wrong) + ", " + std::to_string(none));
         EXPECT_LE(100.0 * wrong / std::max(1, right + wrong), 5.0) << facts.banner << ": " << wrong << " wrong, " << right << " right";
         EXPECT_GE(100.0 * right / std::max(1, clicks), 60.0) << facts.banner << ": " << right << " right of " << clicks;
-    }
-}
-
-// A continent map at its own size, with the boxes of its keys.
-struct PaintedMap {
-    const maps::MapData& data;
-    std::vector<int> labels;
-    frame::art::Canvas canvas{kContinentMapWidth, kContinentMapHeight};
-
-    explicit PaintedMap(std::string_view name)
-        : data(mapNamed(name)), labels(mapLabels(name, kContinentMapWidth, kContinentMapHeight)) {
-        kestrovePicture(name)(canvas);
-    }
-    int at(int x, int y) const { return labels[static_cast<std::size_t>(y * kContinentMapWidth + x)]; }
-    bool underKey(int x, int y) const {
-        return std::any_of(data.regions.begin(), data.regions.end(), [&](const maps::Region& r) {
-            return r.keyed && x >= r.keyBox[0] && x < r.keyBox[2] && y >= r.keyBox[1] && y < r.keyBox[3];
-        });
-    }
-    const maps::Region& regionOf(int number) const {
-        return *std::find_if(data.regions.begin(), data.regions.end(), [&](const maps::Region& r) { return r.label == number; });
-    }
-};
-
-// Where a label's letters lie over the map, in the map's pixels: the
-// middle of its rectangle, as wide as its name (about 6.3 pixels a letter).
-Box textBox(const CountryLabel& label) {
-    const double kx = 6500.0 / kContinentMapWidth, ky = 5640.0 / kContinentMapHeight;
-    const double left = (label.quizView.left - 600) / kx, top = (label.quizView.top - 50) / ky;
-    const double width = label.quizView.width / kx, middle = top + label.quizView.height / ky / 2;
-    const std::string_view name = label.name;
-    const auto letters = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    const double text = std::min(width, 6.3 * static_cast<double>(letters));
-    const double x0 = label.number == 166 || label.number == 167 ? left + width - text : left;
-    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(middle - 4)), static_cast<int>(std::lround(x0 + text)),
-            static_cast<int>(std::lround(middle + 4))};
-}
-
-// The painter's borders and key lines.
-const frame::art::Argb kBorder = frame::art::rgb(0, 0, 0), kKeyLine = frame::art::rgb(192, 192, 192);
-
-// Where the rules cannot hold (convert.mjs says why): Lebanon is some 13
-// pixels at the scale that holds Asia; names that the design stacks far from
-// their countries, whose straight lines pass the names beside them.
-bool allowed(std::string_view rule, std::string_view map, std::initializer_list<int> numbers) {
-    const struct {
-        std::string_view rule, map;
-        std::vector<int> labels;
-    } exceptions[] = {
-        {"shows", "map-asia", {81}},
-        {"cross", "map-asia", {80, 81, 82, 83, 84, 85, 86, 87, 88, 89}},
-        {"cross", "map-asia", {100, 102}},
-        {"cross", "map-africa", {125, 126, 127}},
-        {"cross", "map-north-america", {159, 160, 161, 162, 163}},
-        {"cross", "map-europe", {179, 180, 193, 194, 195}},
-    };
-    for (const auto& e : exceptions)
-        if (e.rule == rule && e.map == map &&
-            std::all_of(numbers.begin(), numbers.end(), [&](int n) { return std::find(e.labels.begin(), e.labels.end(), n) != e.labels.end(); }))
-            return true;
-    return false;
-}
-
-bool segmentsCross(const std::array<int, 4>& a, const std::array<int, 4>& b) {
-    const auto side = [](int ox, int oy, int px, int py, int qx, int qy) {
-        const long long d = static_cast<long long>(px - ox) * (qy - oy) - static_cast<long long>(py - oy) * (qx - ox);
-        return (d > 0) - (d < 0);
-    };
-    return side(b[0], b[1], b[2], b[3], a[0], a[1]) * side(b[0], b[1], b[2], b[3], a[2], a[3]) < 0 &&
-           side(a[0], a[1], a[2], a[3], b[0], b[1]) * side(a[0], a[1], a[2], a[3], b[2], b[3]) < 0;
-}
-bool lineMeetsBox(const std::array<int, 4>& line, const std::array<int, 4>& box) {
-    const auto inside = [&](int x, int y) { return x > box[0] && x < box[2] && y > box[1] && y < box[3]; };
-    if (inside(line[0], line[1]) || inside(line[2], line[3])) return true;
-    const int l = box[0], t = box[1], r = box[2], b = box[3];
-    for (const std::array<int, 4>& edge : {std::array{l, t, r, t}, std::array{r, t, r, b}, std::array{r, b, l, b}, std::array{l, b, l, t}})
-        if (segmentsCross(line, edge)) return true;
-    return false;
-}
-
-// Each name lies mostly on its own country (a key does not count as land),
-// at most 40 % on another named country; or it stands on a key in its
-// country's colour whose line ends on that country's land outside every key.
-// Every named country shows at least 20 pixels outside the keys, and no key
-// line crosses another line or another key.
-TEST(ContinentMaps, EveryNameLiesOnOrLeadsToItsOwnCountry) {
-    for (const auto& facts : continents()) {
-        SCOPED_TRACE(facts.mapPicture);
-        const PaintedMap map(facts.mapPicture);
-        for (const auto& label : countryLabels()) {
-            if (label.continent != facts.continent) continue;
-            SCOPED_TRACE(label.name);
-            const maps::Region& region = map.regionOf(label.number);
-            int shown = 0;
-            std::map<frame::art::Argb, int> colours;
-            for (int y = 0; y < kContinentMapHeight; ++y)
-                for (int x = 0; x < kContinentMapWidth; ++x)
-                    if (map.at(x, y) == label.number && !map.underKey(x, y)) {
-                        ++shown;
-                        const frame::art::Argb colour = map.canvas.at(x, y);
-                        if (colour != kBorder && colour != kKeyLine) ++colours[colour];
-                    }
-            if (!allowed("shows", facts.mapPicture, {label.number})) {
-                EXPECT_GE(shown, 20);
-            }
-            if (!region.keyed) {
-                const Box text = textBox(label);
-                int all = 0, own = 0, other = 0;
-                for (int y = std::max(0, text.y0); y < std::min(kContinentMapHeight, text.y1); ++y)
-                    for (int x = std::max(0, text.x0); x < std::min(kContinentMapWidth, text.x1); ++x) {
-                        ++all;
-                        if (map.underKey(x, y)) continue;
-                        if (map.at(x, y) == label.number) ++own;
-                        else if (map.at(x, y) > 0) ++other;
-                    }
-                EXPECT_GE(2 * own, all) << own << " of " << all << " on its own country";
-                EXPECT_LT(10 * other, 4 * all) << other << " of " << all << " on other countries";
-                continue;
-            }
-            const auto& [x1, y1, x2, y2] = region.keyLine;
-            ASSERT_TRUE(x2 >= 0 && x2 < kContinentMapWidth && y2 >= 0 && y2 < kContinentMapHeight);
-            EXPECT_EQ(map.at(x2, y2), label.number) << "the line ends elsewhere";
-            EXPECT_FALSE(map.underKey(x2, y2)) << "the line ends under a key";
-            const Box key{region.keyBox[0], region.keyBox[1], region.keyBox[2], region.keyBox[3]};
-            EXPECT_TRUE(x1 >= key.x0 && x1 <= key.x1 && y1 >= key.y0 && y1 <= key.y1) << "the line starts off its key";
-            const auto own = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; });
-            EXPECT_TRUE(own != colours.end() && map.canvas.at((key.x0 + key.x1) / 2, (key.y0 + key.y1) / 2) == own->first)
-                << "the key has another colour than its country";
-            for (const maps::Region& other : map.data.regions) {
-                if (!other.keyed || &other == &region) continue;
-                if (allowed("cross", facts.mapPicture, {label.number, other.label})) continue;
-                EXPECT_FALSE(lineMeetsBox(region.keyLine, other.keyBox)) << "its line crosses the key of " << other.label;
-                if (&other > &region) {
-                    EXPECT_FALSE(segmentsCross(region.keyLine, other.keyLine)) << "its line crosses that of " << other.label;
-                }
-            }
-        }
+        EXPECT_LE(100.0 * none / std::max(1, clicks), noAnswerAtMost) << facts.banner << ": " << none << " of " << clicks << " get no answer";
     }
 }
 
@@ -272,4 +208,4 @@ TEST(Maps, OnlyTheMapsHaveMapPainters) {
 }
 
 }  // namespace
-}  // namespace games::kestrove
+}  // namespace games::kestrove::testing

@@ -1,0 +1,60 @@
+// A continent map: the searched frames laid out whole and checked.
+import { checkContinent } from './checks.mjs';
+import { remotePieces } from './framing.mjs';
+import { area, boxRing, clipRing } from './geometry.mjs';
+import { layOutKeys } from './keys.mjs';
+import { CONFIG, EXCEPTIONS } from './layouts.mjs';
+import { placeOf } from './projection.mjs';
+import { rasterize } from './raster.mjs';
+import { buildRegions } from './regions.mjs';
+
+// What a continent map is laid out for: its labels, where their names stand
+// (per label the lines of its letters in every history of their drawn size,
+// and their union), its size and its choices.
+export function contextOf(atlas, labels, { continent, picture }, shown) {
+    const mine = labels.filter((l) => l.continent === continent);
+    const names = new Map(mine.map((l) => {
+        const histories = Object.values(shown).map((h) => h.names[l.number]);
+        const lines = [...new Map(histories.flat().map((b) => [b.join(), b])).values()];
+        return [l.number, { lines, histories }];
+    }));
+    return { name: picture, atlas, mine, names, size: shown.openedFirst.size, config: CONFIG[picture] ?? {} };
+}
+
+// Of the frames laid out, the one with the fewest broken rules (a country
+// that does not show or a mark off its land weighing most; lines let off
+// count alike), then the shortest lines.
+export function bestOf(laid) {
+    const score = (l) => 20000 * l.check.severe + 1000 * (l.check.problems.length + l.check.excused.length) + l.length;
+    return laid.reduce((a, b) => (score(b) < score(a) ? b : a));
+}
+
+export function reportOf(ctx, { check: { figures: f } }) {
+    return `${ctx.name}: ${f.keys} of ${ctx.mine.length} names with a key; key boxes in a land colour ${f.boxInLandColour}; end marks off their main land ${f.marksOff}; ` +
+        `lines through another name ${f.linesThroughNames}; lines over other named land above 10 px: ${f.linesOverLand.join(', ') || 'none'}; ` +
+        `under 60 px: ${f.under60.join(' ') || 'none'}; names under 80 % on their own country: ${f.under80.join(' ') || 'none'}`;
+}
+
+// A continent map in one frame: its regions, its keys, and its check.
+export function layOut(ctx, frame) {
+    const map = buildRegions(ctx, frame);
+    const ids = rasterize(map.width, map.height, map.regions);
+    map.keys = layOutKeys(map, ids, ctx.names).keys;
+    // How much of each named country that the frame must hold lies in the picture.
+    const place = placeOf(frame.main), atlas = ctx.atlas;
+    const insetLabels = new Set((ctx.config.insets ?? []).flatMap((i) => i.labels));
+    const inPicture = new Map(ctx.mine.filter((l) => !(ctx.config.runOff ?? []).includes(l.number) && !insetLabels.has(l.number)).map((l) => {
+        const land = atlas.landOf(l.number), remote = remotePieces(land);
+        const pieces = land.filter((p) => !remote.has(p)).map((p) => p[0].map(place));
+        const whole = pieces.reduce((s, r) => s + Math.abs(area(r)), 0);
+        const inside = pieces.reduce((s, r) => s + Math.abs(area(clipRing(r, boxRing(0, 0, map.width, map.height)))), 0);
+        return [l.number, inside / whole];
+    }));
+    const bare = buildRegions(ctx, { main: frame.main, insets: [] });
+    const bareIds = rasterize(map.width, map.height, bare.regions);
+    const mainLand = (x, y) => x >= 0 && y >= 0 && x < map.width && y < map.height && bareIds[y * map.width + x] > 0;
+    const check = checkContinent(map, { ...ctx, inPicture, mainLand }, EXCEPTIONS[ctx.name] ?? []);
+    if (frame.problem) check.problems.push(frame.problem);
+    const length = map.keys.reduce((s, k) => s + Math.hypot(k.line[2] - k.line[0], k.line[3] - k.line[1]) + Math.hypot(k.line[4] - k.line[2], k.line[5] - k.line[3]), 0);
+    return { map, check, length };
+}

@@ -1,0 +1,401 @@
+#include "map_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+
+#include "games/geography/kestrove/maps/map_painter.h"
+#include "map_places.h"
+
+namespace games::kestrove::testing {
+
+namespace {
+
+using frame::art::Argb;
+constexpr double kRad = std::numbers::pi / 180;
+constexpr double kOwnShare = 0.8;
+constexpr int kShownAtLeast = 60;
+constexpr int kMostOverOthers = 10;
+
+const maps::MapData& mapNamed(std::string_view name) {
+    for (const maps::MapData& map : maps::allMaps())
+        if (name == map.name) return map;
+    throw std::out_of_range(std::string(name));
+}
+
+std::string text(int label) { return "Label" + std::to_string(label); }
+
+struct Box {
+    int x0, y0, x1, y1;
+    bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Box boxOf(const std::array<int, 4>& b) { return {b[0], b[1], b[2], b[3]}; }
+Box boxOf(const PixelBox& b) { return {b.x0, b.y0, b.x1, b.y1}; }
+
+// The pixels of a one-pixel line as the painter draws it.
+std::vector<std::array<int, 2>> linePixels(int x1, int y1, int x2, int y2) {
+    std::vector<std::array<int, 2>> out;
+    const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps ? static_cast<double>(i) / steps : 0;
+        out.push_back({static_cast<int>(std::floor(x1 + (x2 - x1) * t + 0.5)), static_cast<int>(std::floor(y1 + (y2 - y1) * t + 0.5))});
+    }
+    return out;
+}
+std::vector<std::array<int, 2>> keyLine(const maps::Key& k) {
+    auto out = linePixels(k.line[0], k.line[1], k.line[2], k.line[3]);
+    const auto second = linePixels(k.line[2], k.line[3], k.line[4], k.line[5]);
+    out.insert(out.end(), second.begin(), second.end());
+    return out;
+}
+
+bool segmentsMeet(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    const auto side = [](int ox, int oy, int px, int py, int qx, int qy) {
+        const long long d = static_cast<long long>(px - ox) * (qy - oy) - static_cast<long long>(py - oy) * (qx - ox);
+        return (d > 0) - (d < 0);
+    };
+    const auto within = [](int a0, int a1, int v) { return std::min(a0, a1) <= v && v <= std::max(a0, a1); };
+    const int d1 = side(b[0], b[1], b[2], b[3], a[0], a[1]), d2 = side(b[0], b[1], b[2], b[3], a[2], a[3]);
+    const int d3 = side(a[0], a[1], a[2], a[3], b[0], b[1]), d4 = side(a[0], a[1], a[2], a[3], b[2], b[3]);
+    if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+    const auto on = [&](const std::array<int, 4>& s, int x, int y) { return within(s[0], s[2], x) && within(s[1], s[3], y); };
+    return (d1 == 0 && on(b, a[0], a[1])) || (d2 == 0 && on(b, a[2], a[3])) || (d3 == 0 && on(a, b[0], b[1])) || (d4 == 0 && on(a, b[2], b[3]));
+}
+std::vector<std::array<int, 4>> segmentsOf(const maps::Key& k) {
+    return {{k.line[0], k.line[1], k.line[2], k.line[3]}, {k.line[2], k.line[3], k.line[4], k.line[5]}};
+}
+
+template <class Pixels>
+Argb mostCommon(const PaintedMap& map, const Pixels& pixels) {
+    std::map<Argb, int> count;
+    for (const auto& [x, y] : pixels) ++count[map.canvas.at(x, y)];
+    if (count.empty()) return 0;
+    return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+std::vector<std::array<int, 2>> boxPixels(const Box& b) {
+    std::vector<std::array<int, 2>> out;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) out.push_back({x, y});
+    return out;
+}
+std::vector<std::array<int, 2>> outline(const Box& b) {
+    std::vector<std::array<int, 2>> out;
+    for (int x = b.x0; x < b.x1; ++x) out.push_back({x, b.y0}), out.push_back({x, b.y1 - 1});
+    for (int y = b.y0 + 1; y < b.y1 - 1; ++y) out.push_back({b.x0, y}), out.push_back({b.x1 - 1, y});
+    return out;
+}
+
+// The pixels the painter lays over the land: keys, marks and inset frames.
+std::vector<bool> overlaid(const PaintedMap& map) {
+    std::vector<bool> over(map.labels.size());
+    const auto put = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < map.width && y < map.height) over[map.at(x, y)] = true;
+    };
+    for (const maps::Inset& inset : map.data.insets) {
+        const Box b = boxOf(inset.box);
+        for (const auto& [x, y] : outline(b)) put(x, y);
+        for (const auto& [x, y] : outline({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1})) put(x, y);
+    }
+    for (const maps::Key& k : map.keys) {
+        for (const auto& [x, y] : keyLine(k)) put(x, y);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (std::abs(dx) < 2 || std::abs(dy) < 2) put(k.line[4] + dx, k.line[5] + dy);
+        for (const auto& [x, y] : boxPixels(boxOf(k.box))) put(x, y);
+    }
+    return over;
+}
+
+// Each region's colour: the one most painted where it shows.
+std::vector<Argb> regionColours(const PaintedMap& map, const std::vector<bool>& over) {
+    std::vector<std::map<Argb, int>> counts(map.data.regions.size());
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            const int r = map.regions[map.at(x, y)];
+            if (r >= 0 && !over[map.at(x, y)] && map.canvas.at(x, y) != map_colours::kBorder) ++counts[static_cast<std::size_t>(r)][map.canvas.at(x, y)];
+        }
+    std::vector<Argb> colours;
+    for (const auto& c : counts)
+        colours.push_back(c.empty() ? 0 : std::max_element(c.begin(), c.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    return colours;
+}
+
+// The pixels of the label's land joined (side by side) to where a place lies.
+std::set<std::size_t> landAround(const PaintedMap& map, int label, PixelPoint p) {
+    std::set<std::size_t> land;
+    int sx = -1, sy = -1;
+    double nearest = 9;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const int x = static_cast<int>(std::floor(p.x)) + dx, y = static_cast<int>(std::floor(p.y)) + dy;
+            if (map.labelAt(x, y) == label && dx * dx + dy * dy < nearest) nearest = dx * dx + dy * dy, sx = x, sy = y;
+        }
+    if (sx < 0) return land;
+    std::vector<std::array<int, 2>> todo{{sx, sy}};
+    land.insert(map.at(sx, sy));
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        for (const auto& [nx, ny] : {std::array{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+            if (map.labelAt(nx, ny) == label && land.insert(map.at(nx, ny)).second) todo.push_back({nx, ny});
+    }
+    return land;
+}
+
+}  // namespace
+
+int worldColourOf(Continent c) {
+    switch (c) {
+        case Continent::NorthAmerica: return kNorthAmerica;
+        case Continent::SouthAmerica: return kSouthAmerica;
+        case Continent::Europe: return kEurope;
+        case Continent::Africa: return kAfrica;
+        case Continent::Asia: return kAsia;
+        default: return kOceania;
+    }
+}
+
+namespace {
+
+const MainLand* mainLandOf(int label) {
+    for (const MainLand& m : kMainLands)
+        if (m.label == label) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+PixelPoint project(const maps::Projection& p, double lon, double lat) {
+    const std::string_view kind = p.kind;
+    double u = 0, v = 0;
+    if (kind == "laea") {
+        const double l = (std::fmod(std::fmod(lon - p.lon0, 360) + 540, 360) - 180) * kRad, f = lat * kRad, f0 = p.lat0 * kRad;
+        const double k = std::sqrt(2 / (1 + std::sin(f0) * std::sin(f) + std::cos(f0) * std::cos(f) * std::cos(l)));
+        u = k * std::cos(f) * std::sin(l);
+        v = -k * (std::cos(f0) * std::sin(f) - std::sin(f0) * std::cos(f) * std::cos(l));
+    } else if (kind == "mercator") {
+        u = lon * kRad, v = -std::log(std::tan(std::numbers::pi / 4 + lat * kRad / 2));
+    } else if (kind == "miller") {
+        u = lon * kRad, v = -1.25 * std::log(std::tan(std::numbers::pi / 4 + 0.4 * lat * kRad));
+    } else if (kind == "gall stereographic") {
+        u = lon * kRad / std::numbers::sqrt2, v = -(1 + 1 / std::numbers::sqrt2) * std::tan(lat * kRad / 2);
+    } else {
+        u = lon * kRad, v = -lat * kRad;
+    }
+    return {p.x0 + p.scale * u, p.y0 + p.scale * v};
+}
+
+PaintedMap::PaintedMap(std::string_view name, int w, int h)
+    : data(mapNamed(name)), width(w), height(h), canvas(w, h), labels(mapLabels(name, w, h)),
+      regions(mapRegionIndices(name, w, h)), keys(data.keys.begin(), data.keys.end()) {
+    mapPainter(name)(canvas);
+}
+
+int PaintedMap::labelAt(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? -2 : labels[at(x, y)]; }
+
+std::vector<PixelPoint> PaintedMap::placed(double lon, double lat) const {
+    const double sx = static_cast<double>(width) / data.width, sy = static_cast<double>(height) / data.height;
+    std::vector<PixelPoint> out;
+    bool covered = false;
+    const PixelPoint main = project(data.projection, lon, lat);
+    for (const maps::Inset& inset : data.insets) {
+        const PixelPoint p = project(inset.projection, lon, lat);
+        if (boxOf(inset.box).contains(static_cast<int>(p.x), static_cast<int>(p.y))) out.push_back({p.x * sx, p.y * sy});
+        covered = covered || boxOf(inset.box).contains(static_cast<int>(main.x), static_cast<int>(main.y));
+    }
+    if (!covered) out.push_back({main.x * sx, main.y * sy});
+    return out;
+}
+
+Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown,
+                           std::span<const LineLetOff> letOff) {
+    Problems problems;
+    const std::vector<bool> over = overlaid(map);
+    const std::vector<Argb> colours = regionColours(map, over);
+    std::set<Argb> landColours;
+    for (std::size_t r = 0; r < colours.size(); ++r)
+        if (map.data.regions[r].label >= 0 && colours[r]) landColours.insert(colours[r]);
+    const auto keyOf = [&](int label) -> const maps::Key* {
+        for (const maps::Key& k : map.keys)
+            if (k.label == label) return &k;
+        return nullptr;
+    };
+    // The boxes each name takes: its key's, or its letters' lines in every history.
+    std::map<int, std::vector<Box>> boxes;
+    for (const ShownNames& s : shown)
+        for (const NameLines& n : s.names)
+            for (const PixelBox& line : n.lines) boxes[n.label].push_back(boxOf(line));
+    for (const maps::Key& k : map.keys) boxes[k.label] = {boxOf(k.box)};
+
+    for (const auto& label : countryLabels()) {
+        if (label.continent != continent) continue;
+        const int n = label.number;
+        const std::string name = text(n) + " \"" + label.name + "\"";
+        int colour = 0;
+        for (std::size_t i = 0; i < map.labels.size(); ++i)
+            if (map.labels[i] == n && !over[i] && map.canvas.pixels()[i] == colours[static_cast<std::size_t>(map.regions[i])]) ++colour;
+        if (colour < kShownAtLeast) problems.push_back(name + " shows " + std::to_string(colour) + " pixels of its colour");
+        if (!keyOf(n))
+            for (const ShownNames& s : shown)
+                for (const NameLines& lines : s.names) {
+                    if (lines.label != n) continue;
+                    int all = 0, own = 0;
+                    for (const PixelBox& b : lines.lines)
+                        for (const auto& [x, y] : boxPixels(boxOf(b))) ++all, own += map.labelAt(x, y) == n;
+                    if (own < kOwnShare * all) problems.push_back(name + " lies " + std::to_string(100 * own / std::max(1, all)) + " % on its country without a key");
+                }
+        for (const auto& [other, theirs] : boxes)
+            if (other > n)
+                for (const Box& a : boxes[n])
+                    for (const Box& b : theirs)
+                        if (a.meets(b)) problems.push_back("the names of " + name + " and " + text(other) + " overlap");
+    }
+    for (const maps::Key& k : map.keys) {
+        const std::string name = text(k.label);
+        // A dark box, not a patch of land: its colour is no land's colour.
+        std::vector<std::array<int, 2>> inside;
+        for (const auto& p : boxPixels({k.box[0] + 1, k.box[1] + 1, k.box[2] - 1, k.box[3] - 1}))
+            if (!boxOf(k.swatch).contains(p[0], p[1])) inside.push_back(p);
+        if (landColours.contains(mostCommon(map, inside))) problems.push_back("the key box of " + name + " is filled with a land colour");
+        // The mark, with its 5 × 5 neighbourhood, on the country's main land.
+        std::set<std::size_t> mainLand;
+        if (const MainLand* m = mainLandOf(k.label))
+            for (const PixelPoint p : map.placed(m->lon, m->lat)) {
+                const auto land = landAround(map, k.label, p);
+                mainLand.insert(land.begin(), land.end());
+            }
+        // In an inset, main land is also the part of it that the inset's frame cuts.
+        for (const maps::Inset& inset : map.data.insets) {
+            const Box b = boxOf(inset.box);
+            if (!b.contains(k.line[4], k.line[5])) continue;
+            const auto land = landAround(map, k.label, {k.line[4] + 0.5, k.line[5] + 0.5});
+            if (std::any_of(land.begin(), land.end(), [&](std::size_t i) {
+                    const int x = static_cast<int>(i % static_cast<std::size_t>(map.width)), y = static_cast<int>(i / static_cast<std::size_t>(map.width));
+                    return x <= b.x0 + 1 || y <= b.y0 + 1 || x >= b.x1 - 2 || y >= b.y1 - 2;
+                }))
+                mainLand.insert(land.begin(), land.end());
+        }
+        bool onMainLand = true;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int x = k.line[4] + dx, y = k.line[5] + dy;
+                onMainLand = onMainLand && map.labelAt(x, y) == k.label && mainLand.contains(map.at(x, y));
+            }
+        if (!onMainLand) problems.push_back("the end mark of " + name + " is not on its country's main land");
+        // The line: over little of any other named country, through no other name, meeting no other line.
+        std::map<int, int> overOthers;
+        for (const auto& [x, y] : keyLine(k))
+            if (const int l = map.labelAt(x, y); l > 0 && l != k.label) ++overOthers[l];
+        const auto isLetOff = [&](int label) {
+            return std::any_of(letOff.begin(), letOff.end(), [&](const LineLetOff& o) { return o.label == label && o.map == std::string_view(map.data.name); });
+        };
+        for (const auto& [other, count] : overOthers)
+            if (count > kMostOverOthers && !isLetOff(k.label)) problems.push_back("the line of " + name + " runs " + std::to_string(count) + " pixels over " + text(other));
+        for (const auto& [other, theirs] : boxes) {
+            if (other == k.label || isLetOff(k.label) || isLetOff(other)) continue;
+            auto pixels = keyLine(k);
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) pixels.push_back({k.line[4] + dx, k.line[5] + dy});
+            if (std::any_of(pixels.begin(), pixels.end(), [&](const auto& p) {
+                    return std::any_of(theirs.begin(), theirs.end(), [&](const Box& b) { return b.contains(p[0], p[1]); });
+                }))
+                problems.push_back("the key of " + name + " runs through the name of " + text(other));
+        }
+        for (const maps::Key& other : map.keys)
+            if (other.label > k.label && !isLetOff(k.label) && !isLetOff(other.label))
+                for (const auto& a : segmentsOf(k))
+                    for (const auto& b : segmentsOf(other))
+                        if (segmentsMeet(a, b)) problems.push_back("the lines of " + name + " and " + text(other.label) + " meet");
+    }
+    // Insets: a light frame on a dark line, on the sea.
+    for (const maps::Inset& inset : map.data.insets) {
+        const Box b = boxOf(inset.box);
+        int light = 0, dark = 0, land = 0, all = 0;
+        for (const auto& [x, y] : outline(b)) light += map.canvas.at(x, y) == map_colours::kInsetFrame, ++all;
+        for (const auto& [x, y] : outline({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1}))
+            if (x >= 0 && y >= 0 && x < map.width && y < map.height) dark += map.canvas.at(x, y) == map_colours::kBorder;
+        for (const auto& [x, y] : outline({b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2}))
+            if (x >= 0 && y >= 0 && x < map.width && y < map.height && !over[map.at(x, y)]) land += landColours.contains(map.canvas.at(x, y));
+        if (light < all * 9 / 10 || dark == 0) problems.push_back("an inset has no frame that shows");
+        if (land) problems.push_back("an inset stands on land");
+    }
+    return problems;
+}
+
+Problems worldProblems(const PaintedMap& world, std::vector<ZoneShares>* shares) {
+    Problems problems;
+    // A continent's colour is the one painted most where its land is.
+    std::map<int, Argb> colourOf;
+    for (int c = kNorthAmerica; c <= kOceania; ++c) {
+        std::vector<std::array<int, 2>> land;
+        for (int y = 0; y < world.height; ++y)
+            for (int x = 0; x < world.width; ++x)
+                if (world.labelAt(x, y) == c) land.push_back({x, y});
+        colourOf[c] = mostCommon(world, land);
+    }
+    const auto continentAt = [&](int x, int y) {
+        for (const auto& [c, colour] : colourOf)
+            if (world.canvas.at(x, y) == colour) return c;
+        return 0;
+    };
+    // The answer zones as a click on a pixel reaches them.
+    const auto zoneAt = [&](int x, int y) {
+        for (const auto& facts : continents()) {
+            // The pixel's middle, where a click on it lands, in twips of the window.
+            const frame::Rect& z = facts.zoneRect;
+            const int tx = 600 + 15 * x + 7, ty = 120 + 15 * y + 7;
+            if (tx >= z.left && tx < z.left + z.width && ty >= z.top && ty < z.top + z.height) return worldColourOf(facts.continent);
+        }
+        return 0;
+    };
+    std::map<int, std::array<int, 3>> perContinent;  // land, own, other
+    std::map<int, std::map<int, int>> perRegion;     // region -> zone -> pixels
+    for (int y = 0; y < world.height; ++y)
+        for (int x = 0; x < world.width; ++x) {
+            const int region = world.regions[world.at(x, y)], zone = zoneAt(x, y), c = continentAt(x, y);
+            if (region >= 0) ++perRegion[region][zone];
+            if (!c) continue;
+            auto& [land, own, other] = perContinent[c];
+            ++land;
+            if (zone == c) ++own;
+            else if (zone) ++other;
+        }
+    for (const auto& [c, f] : perContinent) {
+        const auto& [land, own, other] = f;
+        const ZoneShares s{100.0 * own / land, 100.0 * other / std::max(1, own + other), 100.0 * (land - own - other) / land};
+        if (shares) shares->push_back(s);
+        if (s.own < 60) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(s.own) + " % of its land in its own zone");
+        if (s.other > 5) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(s.other) + " % of its zoned land in another's");
+    }
+    // A piece of land mostly in one zone is painted that zone's continent.
+    const std::vector<Argb> colours = regionColours(world, std::vector<bool>(world.labels.size()));
+    for (const auto& [region, zones] : perRegion) {
+        int all = 0;
+        for (const auto& [zone, count] : zones) all += count;
+        for (const auto& [zone, count] : zones)
+            if (zone && 2 * count > all && colours[static_cast<std::size_t>(region)] && colours[static_cast<std::size_t>(region)] != colourOf[zone])
+                problems.push_back("a piece of land mostly in the zone of continent " + std::to_string(zone) + " has another colour");
+    }
+    // Each place: the land nearest to it has its continent's colour.
+    for (const WorldPlace& place : kWorldPlaces) {
+        const PixelPoint p = project(world.data.projection, place.lon, place.lat);
+        double nearest = 1e9;
+        Argb colour = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const int x = static_cast<int>(std::floor(p.x)) + dx, y = static_cast<int>(std::floor(p.y)) + dy;
+                const double d = std::hypot(x + 0.5 - p.x, y + 0.5 - p.y);
+                if (world.labelAt(x, y) > 0 && world.canvas.at(x, y) != map_colours::kBorder && d < nearest) nearest = d, colour = world.canvas.at(x, y);
+            }
+        if (colour != colourOf[place.colour]) problems.push_back(std::string(place.name) + " is not painted in the colour of continent " + std::to_string(place.colour));
+    }
+    return problems;
+}
+
+}  // namespace games::kestrove::testing

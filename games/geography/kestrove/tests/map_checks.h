@@ -1,0 +1,61 @@
+// The maps we paint, read back from their pixels at the size the window
+// shows them, and what they must teach: each check lists what does not
+// hold, so that a planted fault can be seen to be caught.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/art/canvas.h"
+#include "games/geography/kestrove/continents.h"
+#include "games/geography/kestrove/maps/map_data.h"
+#include "games/geography/kestrove/maps/name_lines.h"
+
+namespace games::kestrove::testing {
+
+struct PixelPoint {
+    double x, y;
+};
+// Longitude and latitude to pixels of a map, through the projection it was drawn with.
+PixelPoint project(const maps::Projection& projection, double lon, double lat);
+
+// A map painted at a size, with what lies under its keys and frames.
+struct PaintedMap {
+    const maps::MapData& data;
+    int width, height;
+    frame::art::Canvas canvas;
+    std::vector<int> labels;   // -1 sea, 0 unnamed land, else the label
+    std::vector<int> regions;  // index into data.regions, -1 sea
+    std::vector<maps::Key> keys;
+
+    PaintedMap(std::string_view name, int width, int height);
+    int labelAt(int x, int y) const;
+    std::size_t at(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
+    // Where a place lies: on the map, or in the inset that shows it.
+    std::vector<PixelPoint> placed(double lon, double lat) const;
+};
+
+// The world map's colour number of a continent.
+int worldColourOf(Continent continent);
+
+using Problems = std::vector<std::string>;
+
+// A line let run over other named countries, through other names or across
+// other lines, where the window's name rectangles leave no way (the script
+// that makes the maps names each with why).
+struct LineLetOff {
+    const char* map;
+    int label;
+};
+
+Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown,
+                           std::span<const LineLetOff> letOff);
+
+// Per continent of the world map: its land's share in its own zone, in
+// other continents' zones (of its zoned land) and in none, in per cent.
+struct ZoneShares {
+    double own = 0, other = 0, none = 0;
+};
+Problems worldProblems(const PaintedMap& world, std::vector<ZoneShares>* shares = nullptr);
+
+}  // namespace games::kestrove::testing
