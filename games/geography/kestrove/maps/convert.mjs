@@ -48,8 +48,8 @@ const started = Date.now();
 const only = process.env.KESTROVE_MAPS?.split(',');
 // The continent maps' work in threads, on half the machine's processors
 // (the other half stays free for whatever else runs), while the world map is
-// made here: each map's frames searched,
-// then each frame laid out whole and checked, and the best kept.
+// made here: each map's frames searched, then each frame laid out whole and
+// checked, and the best kept.
 let free = Math.max(1, Math.floor(os.availableParallelism() / 2));
 const waiting = [];
 const inThread = (workerData) => new Promise((resolve, reject) => {

@@ -7,8 +7,7 @@ import { area, bboxOf } from './geometry.mjs';
 import { LandGrid } from './grid.mjs';
 import { keyBoxOf, OWN_SHARE, tightKeys } from './keys.mjs';
 import { laea } from './projection.mjs';
-import { MAIN_PIECE_AT, largestPiece } from './source.mjs';
-import { inside } from './geometry.mjs';
+import { largestPiece, mainPiece } from './source.mjs';
 
 const rad = Math.PI / 180;
 const STEP = 2;           // the search looks at every second pixel
@@ -35,8 +34,6 @@ export function remotePieces(polygons) {
     };
     return new Set(polygons.filter((p) => p !== main && ground(p) < Math.min(0.25 * ground(main), LARGE_PIECE) && !near(p)));
 }
-
-const mainPiece = (number, land) => (MAIN_PIECE_AT[number] && land.find((p) => inside(MAIN_PIECE_AT[number], p))) || largestPiece(land);
 
 // Grid layers for a map's land: unnamed countries, the named ones, cut-outs
 // last (they are painted over their countries here).
@@ -100,7 +97,7 @@ export function candidateFrames(ctx, log) {
     // The insets: their projections and sizes are fixed by what they show.
     const insets = (config.insets ?? []).map((inset) => {
         const land = inset.labels.flatMap((n) => atlas.landOf(n));
-        const [a, b, c, d] = inset.window ?? bboxOf(land.flatMap((p) => p[0]));
+        const [a, b, c, d] = bboxOf(land.flatMap((p) => p[0]));
         const project = laea((a + c) / 2, (b + d) / 2);
         const smallest = Math.min(...inset.labels.filter((n) => !(inset.grown ?? []).includes(n)).map((n) => atlas.landOf(n).reduce((s, p) => s + Math.abs(area(p[0].map(project))), 0)));
         const scale = Math.sqrt(INSET_COUNTRY / smallest);
@@ -110,7 +107,7 @@ export function candidateFrames(ctx, log) {
         const width = Math.ceil(scale * (ux1 - ux0)) + 4, height = Math.ceil(scale * (uy1 - uy0)) + 4;
         const grid = new LandGrid(layers, project, [ux0 - 4 / scale, uy0 - 4 / scale, ux1 + 4 / scale, uy1 + 4 / scale], 0.5 / scale);
         log(`${ctx.name}: inset of ${inset.labels.join(' ')}: ${width} × ${height} pixels`);
-        return { labels: inset.labels, window: [a, b, c, d], lon0: (a + c) / 2, lat0: (b + d) / 2, scale, ux0, uy0, ux1, uy1, width, height, grid };
+        return { labels: inset.labels, lon0: (a + c) / 2, lat0: (b + d) / 2, scale, ux0, uy0, ux1, uy1, width, height, grid };
     });
 
     const keep = [];

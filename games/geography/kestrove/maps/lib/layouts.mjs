@@ -1,4 +1,3 @@
-// The choices each continent map is made with beyond its names.
 // What each continent map needs beyond its names: Russia may run off the Asia
 // map; insets show again, larger, the countries too small to show at the
 // continent's scale, with the land around them: on the Asia map the Levant

@@ -59,7 +59,7 @@ export function outlinePixels([l, t, r, b]) {
     return out;
 }
 // An inset's frame: a light line along the inside of its box, a dark one along the outside.
-export const framePixels = ([x0, y0, x1, y1]) => [...outlinePixels([x0, y0, x1, y1]), ...outlinePixels([x0 - 1, y0 - 1, x1 + 1, y1 + 1])];
+const framePixels = ([x0, y0, x1, y1]) => [...outlinePixels([x0, y0, x1, y1]), ...outlinePixels([x0 - 1, y0 - 1, x1 + 1, y1 + 1])];
 
 // Per pixel, what it shows (SHOWN), for a map with its regions' raster.
 export function shownOf(map, ids) {

@@ -6,8 +6,7 @@
 import { area, bboxOf, clipRing } from './geometry.mjs';
 import { toPicture } from './picture.mjs';
 import { placeOf } from './projection.mjs';
-import { MAIN_PIECE_AT, largestPiece } from './source.mjs';
-import { inside } from './geometry.mjs';
+import { mainPiece } from './source.mjs';
 
 // Named islands too small to show at a continent's scale: their main piece
 // drawn larger, about its own middle, as atlases mark them.
@@ -84,9 +83,4 @@ export function buildRegions(ctx, frame) {
         regions.push(region);
     }
     return { ...map, regions, insets: frame.insets.map((i) => ({ box: i.box, projection: i.projection })), projection: { kind: 'laea', ...frame.main } };
-}
-
-function mainPiece(number, land) {
-    const at = MAIN_PIECE_AT[number];
-    return (at && land.find((p) => inside(at, p))) || largestPiece(land);
 }

@@ -1,7 +1,7 @@
 // The countries of the source atlas (TopoJSON, longitudes and latitudes), and
 // the land each country label of the game names.
 import fs from 'node:fs';
-import { area, bboxOf, boxRing, clipPolygons } from './geometry.mjs';
+import { area, bboxOf, boxRing, clipPolygons, inside } from './geometry.mjs';
 
 // A ring that crosses the date line is unwrapped eastwards: Chukotka lies
 // beyond 180 degrees, next to the rest of Russia, and Fiji stays whole.
@@ -59,7 +59,7 @@ const frenchGuiana = [-56, 1, -51, 7];
 // Label number -> its land: whole countries, or a country's pieces that lie
 // in a box, or a part cut out of a country (`cut`: the country and the
 // outlines; the country's own label, if it has one, loses that part).
-export const NAMED = {
+const NAMED = {
     61: ['Colombia'], 62: ['Ecuador'], 63: ['Peru'], 64: ['Bolivia'], 65: ['Paraguay'], 66: ['Chile'], 67: ['Argentina'],
     68: ['Uruguay'], 69: ['Brazil'], 70: [{ country: 'France', within: frenchGuiana }], 71: ['Suriname'], 72: ['Guyana'], 73: ['Venezuela'],
     74: ['Kazakhstan'], 75: ['Uzbekistan'], 76: ['Turkmenistan'], 77: ['Azerbaijan'], 78: ['Georgia'], 79: ['Armenia'], 80: ['Turkey'],
@@ -91,7 +91,7 @@ export const NAMED = {
 
 // Where the piece a pupil names lies, when it is not the largest: Malaysia's
 // peninsula, not its part of Borneo.
-export const MAIN_PIECE_AT = { 98: [101.7, 3.5] };
+const MAIN_PIECE_AT = { 98: [101.7, 3.5] };
 
 const piecesWithin = (polygons, [x0, y0, x1, y1]) =>
     polygons.filter((rings) => { const b = bboxOf(rings[0]); return b[0] >= x0 && b[2] <= x1 && b[1] >= y0 && b[3] <= y1; });
@@ -128,3 +128,9 @@ export class Atlas {
 }
 
 export const largestPiece = (polygons) => polygons.reduce((a, p) => (Math.abs(area(p[0])) > Math.abs(area(a[0])) ? p : a));
+
+// The piece of a label's land that a pupil names.
+export function mainPiece(number, land) {
+    const at = MAIN_PIECE_AT[number];
+    return (at && land.find((p) => inside(at, p))) || largestPiece(land);
+}

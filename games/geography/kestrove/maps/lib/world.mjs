@@ -8,14 +8,14 @@ import { rasterize } from './raster.mjs';
 import { toPicture } from './picture.mjs';
 
 const rad = Math.PI / 180;
-export const CYLINDRICALS = {
+const CYLINDRICALS = {
     mercator: { u: (lon) => lon * rad, v: (lat) => -Math.log(Math.tan(Math.PI / 4 + (lat * rad) / 2)) },
     miller: { u: (lon) => lon * rad, v: (lat) => -1.25 * Math.log(Math.tan(Math.PI / 4 + 0.4 * lat * rad)) },
     'gall stereographic': { u: (lon) => (lon * rad) / Math.SQRT2, v: (lat) => -(1 + Math.SQRT1_2) * Math.tan((lat * rad) / 2) },
     'plate carrée': { u: (lon) => lon * rad, v: (lat) => -lat * rad },
 };
 
-export const COLOUR = { NorthAmerica: 1, SouthAmerica: 2, Europe: 3, Africa: 4, Asia: 5, Oceania: 6 };
+const COLOUR = { NorthAmerica: 1, SouthAmerica: 2, Europe: 3, Africa: 4, Asia: 5, Oceania: 6 };
 const CONTINENTS = Object.keys(COLOUR);
 
 // Island countries of the Pacific too small to show at this scale: drawn a
