@@ -17,9 +17,10 @@ exercises_mask() {
 
 # The strokes of a glyph in a region, as a trimmed white-on-black mask
 # without its thin lines (anti-aliased edges, a text box's caret):
-# exercises_glyph <shot> <region> <#RRGGBB of the text> <out.png>.
+# exercises_glyph <shot> <region> <#RRGGBB of the text> <out.png>. A region
+# without the colour trims to one pixel, quietly: the cases wait for a glyph.
 exercises_glyph() {
-    exercises_mask "$@" | convert - -morphology Open Rectangle:3x3 -trim +repage "$4"
+    exercises_mask "$@" | convert -quiet - -morphology Open Rectangle:3x3 -trim +repage "$4"
 }
 
 # Whether a glyph is typed in the answer box, its mask written to <out.png>:
