@@ -328,7 +328,7 @@ Problems continentProblems(const PaintedMap& map, Continent continent, const std
     return problems;
 }
 
-Problems worldProblems(const PaintedMap& world, std::vector<ZoneShares>* shares) {
+Problems worldProblems(const PaintedMap& world) {
     Problems problems;
     // A continent's colour is the one painted most where its land is.
     std::map<int, Argb> colourOf;
@@ -368,10 +368,9 @@ Problems worldProblems(const PaintedMap& world, std::vector<ZoneShares>* shares)
         }
     for (const auto& [c, f] : perContinent) {
         const auto& [land, own, other] = f;
-        const ZoneShares s{100.0 * own / land, 100.0 * other / std::max(1, own + other), 100.0 * (land - own - other) / land};
-        if (shares) shares->push_back(s);
-        if (s.own < 60) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(s.own) + " % of its land in its own zone");
-        if (s.other > 5) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(s.other) + " % of its zoned land in another's");
+        const double ownShare = 100.0 * own / land, otherShare = 100.0 * other / std::max(1, own + other);
+        if (ownShare < 60) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(ownShare) + " % of its land in its own zone");
+        if (otherShare > 5) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(otherShare) + " % of its zoned land in another's");
     }
     // A piece of land mostly in one zone is painted that zone's continent.
     const std::vector<Argb> colours = regionColours(world, std::vector<bool>(world.labels.size()));

@@ -51,11 +51,10 @@ struct LineLetOff {
 Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown,
                            std::span<const LineLetOff> letOff);
 
-// Per continent of the world map: its land's share in its own zone, in
-// other continents' zones (of its zoned land) and in none, in per cent.
-struct ZoneShares {
-    double own = 0, other = 0, none = 0;
-};
-Problems worldProblems(const PaintedMap& world, std::vector<ZoneShares>* shares = nullptr);
+// The world map: each continent's land at least 60 % in its own zone and at
+// most 5 % of its zoned land in another's; each piece of land in the colour
+// of the zone that holds most of it; each known place in its continent's
+// colour.
+Problems worldProblems(const PaintedMap& world);
 
 }  // namespace games::kestrove::testing

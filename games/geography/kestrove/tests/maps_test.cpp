@@ -53,8 +53,8 @@ struct ShownMap {
 
 TEST(WorldMap, ColoursTeachWhatTheQuizJudges) {
     const PaintedMap world("world-map", kWorldMapWidth, kWorldMapHeight);
-    std::vector<ZoneShares> shares;
-    EXPECT_TRUE(worldProblems(world, &shares).empty()) << joined(worldProblems(world));
+    const Problems problems = worldProblems(world);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 TEST(ContinentMaps, EveryNameShowsItsOwnCountryBeyondDoubt) {
