@@ -65,7 +65,6 @@ public:
     // nowhere.
     void startedProgramGone();
     void startedByClick(long long ago);
-    bool pressHeld() const { return now_ <= pressesHeldUntil_; }
     void keyPress(int keyAscii);
     void keyUp(int keyCode);
     void caretKey(int delta);  // left/right arrows in the focused text box
@@ -108,6 +107,7 @@ private:
     friend class Control;
     void restart(Control& timer);
     void inheritFonts();
+    bool pressHeld() const { return now_ <= pressesHeldUntil_; }
     void raise(Control* control, EventArgs args);
     void raiseWindow(EventArgs args);
     void run(const Handler& handler, EventArgs& args);

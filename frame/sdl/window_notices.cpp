@@ -15,13 +15,8 @@ int skipVanishedWindows(Display* display, XErrorEvent* error) {
 
 Atom startupBegin = None;
 
-const XEvent* carried(const SDL_Event& event) {
-    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return nullptr;
-    return &event.syswm.msg->msg.x11.event;
-}
-
 int keepNotices(void*, SDL_Event* event) {
-    const XEvent* x = carried(*event);
+    const XEvent* x = windowNotice(*event);
     if (!x) return 1;
     return x->type == DestroyNotify || (x->type == ClientMessage && x->xclient.message_type == startupBegin);
 }
@@ -38,10 +33,13 @@ void listenToWindowNotices(SDL_Window* window) {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-const XEvent* windowNotice(const SDL_Event& event) { return carried(event); }
+const XEvent* windowNotice(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return nullptr;
+    return &event.syswm.msg->msg.x11.event;
+}
 
 bool destroys(const SDL_Event& event, SDL_Window* window) {
-    const XEvent* notice = carried(event);
+    const XEvent* notice = windowNotice(event);
     const auto x = notice && notice->type == DestroyNotify ? x11Of(window) : std::nullopt;
     return x && notice->xdestroywindow.window == x->window;
 }
