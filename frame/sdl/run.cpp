@@ -13,7 +13,7 @@
 #include "frame/sdl/display_open.h"
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/fonts.h"
-#include "frame/sdl/picture_store.h"
+#include "frame/sdl/pictures/picture_store.h"
 #include "frame/sdl/scene.h"
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "frame/sdl/picture_store.h"
+#include "frame/sdl/pictures/picture_store.h"
 #include "frame/sdl/speaker.h"
 #include "frame/system_platform.h"
 

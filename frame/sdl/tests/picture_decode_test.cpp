@@ -6,7 +6,7 @@
 #include <vector>
 
 
-#include "frame/sdl/picture_decode.h"
+#include "frame/sdl/pictures/picture_decode.h"
 #include "frame/sdl/tests/picture_samples.h"
 #include "frame/sdl/tests/wmf_builder.h"
 

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "frame/sdl/picture_store.h"
+#include "frame/sdl/pictures/picture_store.h"
 #include "frame/sdl/sdl_platform.h"
 #include "frame/sdl/tests/picture_samples.h"
 #include "frame/sdl/tests/wmf_builder.h"

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "frame/sdl/metafile/wmf_dib.h"
+#include "frame/sdl/metafile/wmf_play.h"
 #include "frame/sdl/tests/wmf_builder.h"
-#include "frame/sdl/wmf_dib.h"
-#include "frame/sdl/wmf_play.h"
 
 namespace frame::sdl::wmf {
 namespace {

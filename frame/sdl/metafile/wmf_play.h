@@ -8,8 +8,8 @@
 #pragma once
 
 #include "frame/art/canvas.h"
-#include "frame/sdl/picture_fit.h"
-#include "frame/sdl/wmf_file.h"
+#include "frame/sdl/metafile/wmf_file.h"
+#include "frame/sdl/pictures/picture_fit.h"
 
 namespace frame::sdl::wmf {
 

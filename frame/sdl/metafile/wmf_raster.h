@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/art/canvas.h"
-#include "frame/sdl/wmf_dib.h"
+#include "frame/sdl/metafile/wmf_dib.h"
 
 namespace frame::sdl::wmf {
 

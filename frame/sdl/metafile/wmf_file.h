@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/platform.h"
-#include "frame/sdl/picture_fault.h"
+#include "frame/sdl/pictures/picture_fault.h"
 
 namespace frame::sdl::wmf {
 

@@ -1,4 +1,4 @@
-#include "frame/sdl/picture_fit.h"
+#include "frame/sdl/pictures/picture_fit.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "frame/sdl/picture_fit.h"
+#include "frame/sdl/pictures/picture_fit.h"
 
 namespace frame::sdl {
 

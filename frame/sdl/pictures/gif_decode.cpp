@@ -1,4 +1,4 @@
-#include "frame/sdl/gif_decode.h"
+#include "frame/sdl/pictures/gif_decode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "frame/sdl/wmf_shapes.h"
+#include "frame/sdl/metafile/wmf_shapes.h"
 
 #include <algorithm>
 #include <cmath>

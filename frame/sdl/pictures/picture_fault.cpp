@@ -1,7 +1,7 @@
-#include "frame/sdl/picture_fault.h"
+#include "frame/sdl/pictures/picture_fault.h"
 
 #include "frame/media_file.h"
-#include "frame/sdl/wmf_file.h"
+#include "frame/sdl/metafile/wmf_file.h"
 
 namespace frame::sdl {
 

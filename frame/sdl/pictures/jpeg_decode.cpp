@@ -1,4 +1,4 @@
-#include "frame/sdl/jpeg_decode.h"
+#include "frame/sdl/pictures/jpeg_decode.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "frame/platform.h"
-#include "frame/sdl/picture_fault.h"
+#include "frame/sdl/pictures/picture_fault.h"
 
 namespace frame::sdl {
 

@@ -26,7 +26,7 @@
 #include "frame/form.h"
 #include "frame/media_file.h"
 #include "frame/platform.h"
-#include "frame/sdl/picture_decode.h"
+#include "frame/sdl/pictures/picture_decode.h"
 #include "frame/sdl/surface.h"
 
 namespace frame::sdl {

@@ -1,4 +1,4 @@
-#include "frame/sdl/wmf_raster.h"
+#include "frame/sdl/metafile/wmf_raster.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 // as many corners as their size needs, and never more than a few hundred.
 #pragma once
 
-#include "frame/sdl/wmf_raster.h"
+#include "frame/sdl/metafile/wmf_raster.h"
 
 namespace frame::sdl::wmf {
 

@@ -1,10 +1,10 @@
-#include "frame/sdl/picture_header.h"
+#include "frame/sdl/pictures/picture_header.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "frame/media_file.h"
-#include "frame/sdl/wmf_file.h"
+#include "frame/sdl/metafile/wmf_file.h"
 
 namespace frame::sdl {
 

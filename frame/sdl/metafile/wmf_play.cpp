@@ -1,4 +1,4 @@
-#include "frame/sdl/wmf_play.h"
+#include "frame/sdl/metafile/wmf_play.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <functional>
 #include <queue>
 
-#include "frame/sdl/wmf_raster.h"
-#include "frame/sdl/wmf_shapes.h"
+#include "frame/sdl/metafile/wmf_raster.h"
+#include "frame/sdl/metafile/wmf_shapes.h"
 
 namespace frame::sdl::wmf {
 

@@ -1,11 +1,11 @@
-#include "frame/sdl/picture_store.h"
+#include "frame/sdl/pictures/picture_store.h"
 
 #include <algorithm>
 #include <iostream>
 
-#include "frame/sdl/picture_decode.h"
-#include "frame/sdl/picture_header.h"
-#include "frame/sdl/wmf_play.h"
+#include "frame/sdl/metafile/wmf_play.h"
+#include "frame/sdl/pictures/picture_decode.h"
+#include "frame/sdl/pictures/picture_header.h"
 
 namespace frame::sdl {
 

@@ -1,4 +1,4 @@
-#include "frame/sdl/wmf_file.h"
+#include "frame/sdl/metafile/wmf_file.h"
 
 #include <algorithm>
 #include <cmath>

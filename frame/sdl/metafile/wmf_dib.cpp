@@ -1,4 +1,4 @@
-#include "frame/sdl/wmf_dib.h"
+#include "frame/sdl/metafile/wmf_dib.h"
 
 #include <bit>
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "frame/platform.h"
-#include "frame/sdl/picture_fault.h"
-#include "frame/sdl/picture_fit.h"
-#include "frame/sdl/wmf_file.h"
+#include "frame/sdl/metafile/wmf_file.h"
+#include "frame/sdl/pictures/picture_fault.h"
+#include "frame/sdl/pictures/picture_fit.h"
 
 namespace frame::sdl {
 

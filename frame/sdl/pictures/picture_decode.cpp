@@ -1,8 +1,8 @@
-#include "frame/sdl/picture_decode.h"
+#include "frame/sdl/pictures/picture_decode.h"
 
-#include "frame/sdl/gif_decode.h"
-#include "frame/sdl/jpeg_decode.h"
-#include "frame/sdl/picture_header.h"
+#include "frame/sdl/pictures/gif_decode.h"
+#include "frame/sdl/pictures/jpeg_decode.h"
+#include "frame/sdl/pictures/picture_header.h"
 
 namespace frame::sdl {
 
