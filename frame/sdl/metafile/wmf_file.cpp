@@ -57,7 +57,7 @@ namespace {
 // Everything of the file but its bytes.
 std::optional<Metafile> parse(Bytes bytes, int maxSide, PictureFault* why) {
     auto refuse = [why](PictureFault::Kind kind, PixelSize size = {}) {
-        if (why) *why = {kind, PictureFormat::Wmf, size};
+        if (why) *why = {kind, PictureFormat::Wmf, {size.width, size.height}};
         return std::nullopt;
     };
     using Kind = PictureFault::Kind;

@@ -14,14 +14,13 @@ namespace frame::sdl::wmf {
 namespace {
 
 // Pixel work allowed for one drawing: enough for the canvas to be covered
-// many times over, never more than a fraction of a second (32 Mi units are
-// about a tenth of a second).
+// many times over, and for the largest file the caps let through to be
+// filled at its own size (4000 × 4000 pixels of 245 wavy polygons take 130
+// Mi units); never more than half a second (32 Mi units are about a tenth).
 constexpr std::int64_t kWorkPerPixel = 64;
 constexpr std::int64_t kWorkFloor = std::int64_t{4} << 20;
-constexpr std::int64_t kWorkCeiling = std::int64_t{32} << 20;
-// Points of one polygon record, and saved states, beyond which a record is
-// passed over.
-constexpr std::size_t kMaxPoints = std::size_t{1} << 18;
+constexpr std::int64_t kWorkCeiling = std::int64_t{160} << 20;
+// Saved states beyond which a record is passed over.
 constexpr std::size_t kMaxSavedStates = 256;
 constexpr std::size_t kMaxObjects = 65535;
 
@@ -115,11 +114,14 @@ public:
         for (std::size_t i = 0; i < objects_.size(); ++i) free_.push(i);
     }
 
-    void play(Records records) {
+    // False when a budget stopped the drawing before the last record.
+    bool play(Records records) {
         while (auto record = records.next()) {
-            if (!raster_.pay(1 + static_cast<std::int64_t>(record->words()))) return;
+            if (!raster_.walk(1 + static_cast<std::int64_t>(record->words()))) break;
             playOne(*record);
+            if (raster_.spent()) break;
         }
+        return !raster_.spent();
     }
 
 private:
@@ -353,7 +355,7 @@ Path throughCentres(Path p) {
 void Player::shape(const std::vector<Path>& area, const Path& outline, bool closed) {
     std::int64_t corners = static_cast<std::int64_t>(outline.size());
     for (const Path& p : area) corners += static_cast<std::int64_t>(p.size());
-    if (!raster_.pay(corners)) return;
+    if (!raster_.walk(corners)) return;
     raster_.fill(area, state_.winding, brush());
     raster_.stroke(outline, closed, pen());
 }
@@ -436,7 +438,7 @@ void Player::arcShape(const Record& r) {
     if ((s.x < 0) != (s.y < 0)) std::swap(start, end);
     const ArcKind kind = r.function == kArc ? ArcKind::Arc : r.function == kPie ? ArcKind::Pie : ArcKind::Chord;
     const Path outline = arc(box.inset(penInset()), start, end, kind);
-    if (kind == ArcKind::Arc && raster_.pay(static_cast<std::int64_t>(outline.size())))
+    if (kind == ArcKind::Arc && raster_.walk(static_cast<std::int64_t>(outline.size())))
         raster_.stroke(outline, false, pen());
     else
         shape({arc(box, start, end, kind)}, outline, true);
@@ -507,15 +509,17 @@ void Player::blit(const Record& r) {
 
 }  // namespace
 
-art::Canvas drawMetafile(const Metafile& file, int width, int height) {
-    return drawMetafile(file, Fit::whole({width, height}));
+art::Canvas drawMetafile(const Metafile& file, int width, int height, bool* drawnWhole) {
+    return drawMetafile(file, Fit::whole({width, height}), drawnWhole);
 }
 
-art::Canvas drawMetafile(const Metafile& file, const Fit& fit) {
+art::Canvas drawMetafile(const Metafile& file, const Fit& fit, bool* drawnWhole) {
     art::Canvas canvas(std::min(fit.part.width, fit.size.width), std::min(fit.part.height, fit.size.height));
+    if (drawnWhole) *drawnWhole = true;
     if (canvas.width() <= 0 || canvas.height() <= 0) return canvas;
     Player player(file, fit.size, canvas);
-    player.play(file.records());
+    const bool whole = player.play(file.records());
+    if (drawnWhole) *drawnWhole = whole;
     return canvas;
 }
 

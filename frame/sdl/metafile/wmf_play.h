@@ -4,7 +4,7 @@
 // table, lines, polygons, rectangles, ellipses, arcs, pies, chords, fill and
 // background modes, clip rectangles, device-independent bitmaps); text and
 // every other record is passed over. The work is bounded by the canvas's
-// size, whatever the file holds.
+// size and the caps on a file's bytes and records, whatever the file holds.
 #pragma once
 
 #include "frame/art/canvas.h"
@@ -13,9 +13,10 @@
 
 namespace frame::sdl::wmf {
 
-// Pixels drawn where the picture is, transparent elsewhere.
-art::Canvas drawMetafile(const Metafile& file, int width, int height);
+// Pixels drawn where the picture is, transparent elsewhere; `drawnWhole`,
+// when given, says false where a work budget stopped the drawing early.
+art::Canvas drawMetafile(const Metafile& file, int width, int height, bool* drawnWhole = nullptr);
 // The part of the picture the fit keeps, drawn at the fit's size.
-art::Canvas drawMetafile(const Metafile& file, const Fit& fit);
+art::Canvas drawMetafile(const Metafile& file, const Fit& fit, bool* drawnWhole = nullptr);
 
 }  // namespace frame::sdl::wmf

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "frame/sdl/metafile/wmf_file.h"
+
 namespace frame::sdl::wmf {
 
 namespace {
@@ -17,6 +19,18 @@ constexpr art::Argb kBlack = art::rgb(0, 0, 0);
 struct Span {
     std::int64_t first, last;
 };
+// The walk of the largest file the caps let through: each of its words read
+// in a record, and each pair of them taken as a point, made an edge, sorted
+// and walked again as an outline's segment; about half a second.
+constexpr std::int64_t kWalkBudget =
+    static_cast<std::int64_t>(kMaxMetafileBytes / 4) * (4 + std::bit_width(kMaxPoints) + 1) + kMaxRecords;
+
+bool spend(std::int64_t& left, std::int64_t work) {
+    if (left < 0) return false;
+    left -= work;
+    return left >= 0;
+}
+
 // Walking and sorting n things.
 std::int64_t sortWork(std::size_t n) {
     return static_cast<std::int64_t>(n) * (1 + std::bit_width(n));
@@ -111,7 +125,8 @@ art::Argb Paint::at(int x, int y) const {
     return art::kTransparent;
 }
 
-Raster::Raster(art::Canvas& canvas, std::int64_t budget) : canvas_(canvas), clip_(whole()), budget_(budget) {}
+Raster::Raster(art::Canvas& canvas, std::int64_t pixelBudget)
+    : canvas_(canvas), clip_(whole()), walkLeft_(kWalkBudget), pixelsLeft_(pixelBudget) {}
 
 void Raster::setClip(const ClipBox& box) {
     const ClipBox all = whole();
@@ -121,11 +136,8 @@ void Raster::setClip(const ClipBox& box) {
     clip_.bottom = std::max(clip_.bottom, clip_.top);
 }
 
-bool Raster::pay(std::int64_t work) {
-    if (budget_ < 0) return false;
-    budget_ -= work;
-    return budget_ >= 0;
-}
+bool Raster::walk(std::int64_t work) { return spend(walkLeft_, work); }
+bool Raster::pay(std::int64_t work) { return spend(pixelsLeft_, work); }
 
 void Raster::put(int x, int y, art::Argb colour) {
     if ((colour >> 24) == 0 || x < clip_.left || y < clip_.top || x >= clip_.right || y >= clip_.bottom) return;
@@ -135,9 +147,9 @@ void Raster::put(int x, int y, art::Argb colour) {
 void Raster::fill(const std::vector<Path>& paths, bool winding, const Paint& paint) {
     if (paint.kind == Paint::Kind::None || spent()) return;
     std::vector<Edge> edges;
-    std::int64_t work = 0;
+    std::int64_t points = 0, edgeRows = 0;
     for (const Path& path : paths) {
-        work += static_cast<std::int64_t>(path.size());
+        points += static_cast<std::int64_t>(path.size());
         for (std::size_t i = 0; i < path.size() && path.size() >= 3; ++i) {
             const PointF& a = path[i];
             const PointF& b = path[(i + 1) % path.size()];
@@ -147,11 +159,11 @@ void Raster::fill(const std::vector<Path>& paths, bool winding, const Paint& pai
             const PointF& bottom = down ? b : a;
             const Span rows = centresIn(top.y, bottom.y, clip_.top, clip_.bottom);
             if (rows.first >= rows.last) continue;
-            work += rows.last - rows.first;
+            edgeRows += rows.last - rows.first;
             edges.push_back({top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y), down ? 1 : -1});
         }
     }
-    if (!pay(work) || edges.empty() || !pay(sortWork(edges.size()))) return;
+    if (!walk(points + sortWork(edges.size())) || !pay(edgeRows) || edges.empty()) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; });
     double top = edges.front().yTop, bottom = edges.front().yBottom;
     for (const Edge& e : edges) bottom = std::max(bottom, e.yBottom);
@@ -189,7 +201,7 @@ void Raster::thinSegment(PointF a, PointF b, const Stroke& pen, double& walked) 
     const double before = walked + std::hypot(a.x - start.x, a.y - start.y);
     walked += length;
     const double steps = visible ? std::ceil(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y))) : 0;
-    if (!pay(static_cast<std::int64_t>(steps) + 1) || !visible) return;
+    if (!walk(1) || !pay(static_cast<std::int64_t>(steps)) || !visible) return;
     double period = 0;
     for (double d : pen.dashes) period += d;
     const double stepLength = steps > 0 ? std::hypot(b.x - a.x, b.y - a.y) / steps : 0;
@@ -223,7 +235,7 @@ void Raster::stroke(const Path& path, bool closed, const Stroke& pen) {
     auto showing = [&](PointF p) {
         return p.x + half >= clip_.left && p.x - half <= clip_.right && p.y + half >= clip_.top && p.y - half <= clip_.bottom;
     };
-    for (std::size_t i = 0; i < segments && pay(1); ++i) {
+    for (std::size_t i = 0; i < segments && walk(1); ++i) {
         const PointF a = path[i], b = path[(i + 1) % path.size()];
         std::vector<Path> pieces;
         if (showing(a)) pieces.push_back(turnedOneWay(disc(a, half)));

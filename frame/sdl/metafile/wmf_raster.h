@@ -1,7 +1,9 @@
 // Filling, stroking and bitmap copies in device pixels on a canvas, inside a
-// clip box, for the metafile player. Every step is paid for from one budget
-// of pixel work, so no file, however its shapes are sized, takes long: once
-// the budget is spent nothing more is drawn.
+// clip box, for the metafile player. Every step is paid for, so no file,
+// however its shapes are sized, takes long: walking the file's records and
+// points from a budget that any file within the record and byte caps stays
+// inside, the pixels filled and stroked from a budget of the canvas's size.
+// Once either is spent nothing more is drawn.
 #pragma once
 
 #include <cstdint>
@@ -44,9 +46,12 @@ struct Stroke {
 // How a bitmap's pixels meet those under them.
 enum class Combine { Copy, And, Or, Xor };
 
+// Points of one polygon record beyond which the record is passed over.
+constexpr std::size_t kMaxPoints = std::size_t{1} << 18;
+
 class Raster {
 public:
-    Raster(art::Canvas& canvas, std::int64_t budget);
+    Raster(art::Canvas& canvas, std::int64_t pixelBudget);
 
     ClipBox whole() const { return {0, 0, canvas_.width(), canvas_.height()}; }
     ClipBox clip() const { return clip_; }
@@ -62,10 +67,12 @@ public:
               Combine combine);
     void setPixel(double x, double y, art::Argb colour);
 
-    // Work done outside the raster (reading records, making polygons of
-    // curves) is paid from the same budget; false once it is spent.
+    // Walking records, points and edges, inside the raster or out (making
+    // polygons of curves); false once the walk's budget is spent.
+    bool walk(std::int64_t work);
+    // Pixel work; false once its budget is spent.
     bool pay(std::int64_t work);
-    bool spent() const { return budget_ < 0; }
+    bool spent() const { return walkLeft_ < 0 || pixelsLeft_ < 0; }
 
 private:
     void put(int x, int y, art::Argb colour);
@@ -73,7 +80,7 @@ private:
 
     art::Canvas& canvas_;
     ClipBox clip_;
-    std::int64_t budget_;
+    std::int64_t walkLeft_, pixelsLeft_;
 };
 
 }  // namespace frame::sdl::wmf

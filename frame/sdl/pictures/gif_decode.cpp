@@ -14,6 +14,8 @@ class Reader {
 public:
     explicit Reader(Bytes b) : b_(b) {}
     bool has(std::size_t n) const { return at_ + n <= b_.size(); }
+    // Whether sub-blocks ran into the end of the file.
+    bool endedInBlocks() const { return endedInBlocks_; }
     std::uint8_t byte() { return has(1) ? b_[at_++] : 0; }
     unsigned word() {
         const unsigned lo = byte();
@@ -23,10 +25,15 @@ public:
     // Sub-blocks up to their terminator, joined.
     std::vector<std::uint8_t> blocks() {
         std::vector<std::uint8_t> out;
-        while (has(1)) {
+        while (true) {
+            if (!has(1)) {
+                endedInBlocks_ = true;
+                break;
+            }
             const std::size_t n = byte();
             if (n == 0) break;
             const std::size_t take = std::min(n, b_.size() - at_);
+            endedInBlocks_ = endedInBlocks_ || take < n;
             out.insert(out.end(), b_.begin() + static_cast<std::ptrdiff_t>(at_), b_.begin() + static_cast<std::ptrdiff_t>(at_ + take));
             at_ += take;
         }
@@ -43,6 +50,7 @@ public:
 private:
     Bytes b_;
     std::size_t at_ = 0;
+    bool endedInBlocks_ = false;
 };
 
 using Palette = std::vector<std::uint32_t>;
@@ -133,14 +141,14 @@ int interlacedRow(int n, int height) {
 
 }  // namespace
 
-SurfacePtr decodeGif(Bytes bytes, int maxSide, const Fit& fit) {
+DecodedPixels decodeGif(Bytes bytes, int maxSide, const Fit& fit) {
     Reader r(bytes);
-    if (!r.has(13)) return nullptr;
+    if (!r.has(13)) return {};
     r.skip(6);
     const int width = static_cast<int>(r.word()), height = static_cast<int>(r.word());
     const unsigned flags = r.byte();
     r.skip(2);
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return nullptr;
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return {};
     const Palette global = readPalette(r, flags);
     int transparent = -1;
     while (r.has(1)) {
@@ -155,17 +163,32 @@ SurfacePtr decodeGif(Bytes bytes, int maxSide, const Fit& fit) {
             }
             continue;
         }
-        if (kind != 0x2C || !r.has(9)) return nullptr;
+        if (kind != 0x2C || !r.has(9)) return {};
         const int left = static_cast<int>(r.word()), top = static_cast<int>(r.word());
         const int w = static_cast<int>(r.word()), h = static_cast<int>(r.word());
         const unsigned frameFlags = r.byte();
-        if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return nullptr;
+        if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return {};
         const Palette local = readPalette(r, frameFlags);
         const Palette& palette = local.empty() ? global : local;
         const int minCodeSize = r.byte();
-        if (minCodeSize < 2 || minCodeSize > 8) return nullptr;
-        const auto indexes = decompress(r.blocks(), minCodeSize, static_cast<std::size_t>(w) * h);
-        if (indexes.empty()) return nullptr;
+        if (minCodeSize < 2 || minCodeSize > 8) return {};
+        const std::size_t pixels = static_cast<std::size_t>(w) * h;
+        const auto indexes = decompress(r.blocks(), minCodeSize, pixels);
+        if (indexes.empty()) return {};
+
+        DecodedPixels out;
+        if (indexes.size() < pixels) out.flaw = r.endedInBlocks() ? PictureFault::Kind::CutShort : PictureFault::Kind::Damaged;
+        // The pixels of the screen that decoded: whole rows of the frame
+        // (spread over it when interlaced), and a part of the next.
+        const long long shownWidth = std::max(0, std::min(w, width - left));
+        const long long shownRows = std::max(0, std::min(h, height - top));
+        const long long rowsDecoded = static_cast<long long>(indexes.size()) / w;
+        const long long decoded = std::min(rowsDecoded, shownRows) * shownWidth +
+                                  (rowsDecoded < shownRows ? std::min<long long>(static_cast<long long>(indexes.size()) % w, shownWidth) : 0);
+        if (!mostlyThere(decoded, static_cast<long long>(width) * height)) {
+            out.flaw = out.flaw.value_or(PictureFault::Kind::Damaged);
+            return out;
+        }
 
         // The canvas row by row: transparent where the frame does not lie.
         std::vector<int> storedRow(static_cast<std::size_t>(h));
@@ -187,9 +210,10 @@ SurfacePtr decodeGif(Bytes bytes, int maxSide, const Fit& fit) {
             }
             kept.addRow(line.data());
         }
-        return kept.take();
+        out.surface = kept.take();
+        return out;
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace frame::sdl

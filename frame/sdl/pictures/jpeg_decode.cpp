@@ -1,9 +1,11 @@
 #include "frame/sdl/pictures/jpeg_decode.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <optional>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace frame::sdl {
@@ -19,12 +21,43 @@ struct JpegReading {
     jpeg_error_mgr errors;  // the library sees it through info.err
     std::jmp_buf escape;
     std::optional<FittedPixels>* kept;
+    // The first warning that pixels are lost, and the picture's rows that
+    // decoded before it, of all its rows.
+    std::optional<PictureFault::Kind> flaw;
+    long long rowsBeforeFlaw = 0, rows = 0;
 };
 
 [[noreturn]] void escape(j_common_ptr info) {
     std::longjmp(static_cast<JpegReading*>(info->client_data)->escape, 1);
 }
-void stayQuiet(j_common_ptr) {}  // warnings, such as a file cut short
+void stayQuiet(j_common_ptr) {}  // the warnings are noted instead
+
+// What a warning of libjpeg says is lost: the data ends, or meets the
+// file's end marker, before the picture does; or the data goes wrong. Other
+// warnings (bytes left over between markers, odd progressions) lose nothing.
+std::optional<PictureFault::Kind> lossOf(const jpeg_decompress_struct& info) {
+    switch (info.err->msg_code) {
+        case JWRN_JPEG_EOF: return PictureFault::Kind::CutShort;
+        case JWRN_HIT_MARKER: return info.unread_marker == 0xD9 ? PictureFault::Kind::CutShort : PictureFault::Kind::Damaged;
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_MUST_RESYNC:
+        case JWRN_NOT_SEQUENTIAL: return PictureFault::Kind::Damaged;
+        default: return std::nullopt;
+    }
+}
+
+// Rows are lost only in the first scan: a later one (of a progressive
+// picture) adds detail to rows that are all there already.
+void noteLoss(j_common_ptr common, int level) {
+    auto* r = static_cast<JpegReading*>(common->client_data);
+    if (level != -1 || r->flaw) return;  // a trace message, or a loss noted already
+    const jpeg_decompress_struct& info = r->info;
+    r->flaw = lossOf(info);
+    if (!r->flaw) return;
+    const long long rowsPerStep = static_cast<long long>(info.max_v_samp_factor) * DCTSIZE;
+    r->rows = info.image_height;
+    r->rowsBeforeFlaw = info.input_scan_number <= 1 ? std::min(r->rows, info.input_iMCU_row * rowsPerStep) : r->rows;
+}
 
 // The byte order libjpeg writes that lays out kPixelFormat in memory.
 constexpr J_COLOR_SPACE kArgbInMemory = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
@@ -63,6 +96,7 @@ bool readJpeg(JpegReading* r, const std::uint8_t* bytes, unsigned long size, int
     r->info.err = jpeg_std_error(&r->errors);
     r->errors.error_exit = escape;
     r->errors.output_message = stayQuiet;
+    r->errors.emit_message = noteLoss;
     r->info.client_data = r;
     if (setjmp(r->escape)) {
         jpeg_destroy_decompress(&r->info);
@@ -96,12 +130,13 @@ bool readJpeg(JpegReading* r, const std::uint8_t* bytes, unsigned long size, int
 
 }  // namespace
 
-SurfacePtr decodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, const Fit& fit) {
+DecodedPixels decodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, const Fit& fit) {
     std::optional<FittedPixels> kept;
     JpegReading reading{};
     reading.kept = &kept;
-    if (!readJpeg(&reading, bytes.data(), bytes.size(), maxSide, fit) || !kept) return nullptr;
-    return kept->take();
+    if (!readJpeg(&reading, bytes.data(), bytes.size(), maxSide, fit) || !kept) return {nullptr, reading.flaw};
+    if (reading.flaw && !mostlyThere(reading.rowsBeforeFlaw, reading.rows)) return {nullptr, reading.flaw};
+    return {kept->take(), reading.flaw};
 }
 
 }  // namespace frame::sdl

@@ -10,9 +10,10 @@
 
 namespace frame::sdl {
 
-// The pixels the fit keeps (see picture_fit.h); null when the bytes hold no
-// JPEG picture libjpeg reads, or a side is over `maxSide`. A file cut short
-// decodes with its missing rows grey.
-SurfacePtr decodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, const Fit& fit);
+// The pixels the fit keeps (see picture_fit.h); none when the bytes hold no
+// JPEG picture libjpeg reads, or a side is over `maxSide`. Where libjpeg
+// warns that the data ends or goes wrong among the rows decoded, the flaw
+// says so; the rows it could not decode are grey.
+DecodedPixels decodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, const Fit& fit);
 
 }  // namespace frame::sdl

@@ -25,19 +25,39 @@ SurfacePtr fitRows(const Fit& fit, PixelSize size, RowAt rowAt) {
 SurfacePtr decodeDirectBmp(Bytes b, const BmpLayout& layout, PixelSize size, const Fit& fit) {
     const std::size_t stride = layout.stride(size.width);
     const Bytes pixels = b.subspan(layout.pixelsAt, stride * static_cast<std::size_t>(size.height));
-    bool alpha = false;
-    if (layout.bits == 32)
-        for (std::size_t i = 3; i < pixels.size() && !alpha; i += 4) alpha = pixels[i] != 0;
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(size.width));
+    const auto [red, green, blue, alphaAt] = layout.channelBytes();
     const std::size_t step = layout.bits / 8;
+    bool alpha = false;
+    if (alphaAt >= 0)
+        for (std::size_t i = static_cast<std::size_t>(alphaAt); i < pixels.size() && !alpha; i += step) alpha = pixels[i] != 0;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(size.width));
     return fitRows(fit, size, [&](int y) {
         const std::uint8_t* in = pixels.data() + stride * static_cast<std::size_t>(layout.topDown ? y : size.height - 1 - y);
         for (std::size_t x = 0; x < row.size(); ++x, in += step) {
-            const std::uint32_t a = alpha ? in[3] : 0xFFu;
-            row[x] = a << 24 | static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[1]) << 8 | in[0];
+            const std::uint32_t a = alpha ? in[alphaAt] : 0xFFu;
+            row[x] = a << 24 | static_cast<std::uint32_t>(in[red]) << 16 | static_cast<std::uint32_t>(in[green]) << 8 | in[blue];
         }
         return row.data();
     });
+}
+
+// Whether a run-length BMP's codes end before the one that ends the
+// picture: the file is cut short.
+bool runsCutShort(Bytes b, const BmpLayout& layout) {
+    const bool fourBits = layout.compression == 2;
+    for (std::size_t at = layout.pixelsAt; at + 2 <= b.size();) {
+        const unsigned count = b[at], code = b[at + 1];
+        at += 2;
+        if (count != 0 || code == 0) continue;  // a run, or the end of a row
+        if (code == 1) return false;            // the end of the picture
+        if (code == 2) {                        // a move
+            at += 2;
+            continue;
+        }
+        const std::size_t bytes = fourBits ? (code + 1) / 2 : code;  // pixels as they are,
+        at += (bytes + 1) / 2 * 2;                                     // to a whole word
+    }
+    return true;
 }
 
 // Every other BMP through SDL's loader, made ARGB a row at a time; the
@@ -57,9 +77,13 @@ SurfacePtr decodeOtherBmp(Bytes bytes, PixelSize size, const Fit& fit) {
     });
 }
 
-SurfacePtr decodeBmp(Bytes bytes, PixelSize size, const Fit& fit) {
+// The header made sure all rows of the others are there.
+DecodedPixels decodeBmp(Bytes bytes, PixelSize size, const Fit& fit) {
     const BmpLayout layout = bmpLayout(bytes);
-    return layout.direct() ? decodeDirectBmp(bytes, layout, size, fit) : decodeOtherBmp(bytes, size, fit);
+    if (layout.direct()) return {decodeDirectBmp(bytes, layout, size, fit), std::nullopt};
+    DecodedPixels out{decodeOtherBmp(bytes, size, fit), std::nullopt};
+    if (!out.surface && layout.stride(size.width) == 0 && runsCutShort(bytes, layout)) out.flaw = PictureFault::Kind::CutShort;
+    return out;
 }
 
 // `owned`, when given, holds the bytes, which a metafile then keeps
@@ -84,16 +108,19 @@ std::optional<DecodedPicture> decode(Bytes bytes, std::vector<std::uint8_t>* own
     picture.format = header.format;
     picture.size = *header.size;
     const Fit fit = fitFor ? fitFor(picture.size) : Fit::whole(picture.size);
+    DecodedPixels pixels;
     switch (picture.format) {
-        case PictureFormat::Bmp: picture.surface = decodeBmp(bytes, picture.size, fit); break;
-        case PictureFormat::Gif: picture.surface = decodeGif(bytes, kMaxPictureSide, fit); break;
-        case PictureFormat::Jpeg: picture.surface = decodeJpeg(bytes, kMaxPictureSide, fit); break;
+        case PictureFormat::Bmp: pixels = decodeBmp(bytes, picture.size, fit); break;
+        case PictureFormat::Gif: pixels = decodeGif(bytes, kMaxPictureSide, fit); break;
+        case PictureFormat::Jpeg: pixels = decodeJpeg(bytes, kMaxPictureSide, fit); break;
         case PictureFormat::Wmf: break;
     }
-    if (!picture.surface) {
-        if (why) *why = {PictureFault::Kind::Damaged, picture.format, picture.size};
+    if (!pixels.surface) {
+        if (why) *why = {pixels.flaw.value_or(PictureFault::Kind::Damaged), picture.format, {}};
         return std::nullopt;
     }
+    picture.surface = std::move(pixels.surface);
+    if (pixels.flaw) picture.flaw = PictureFault{*pixels.flaw, picture.format, {}};
     return picture;
 }
 

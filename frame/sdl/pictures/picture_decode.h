@@ -23,6 +23,8 @@ struct DecodedPicture {
     PixelSize size;      // the picture's own
     SurfacePtr surface;  // the fit's pixels; null for WMF, drawn from its records at the size shown
     std::shared_ptr<const wmf::Metafile> metafile;
+    // A picture shown as far as it decodes: what is wrong with its data.
+    std::optional<PictureFault> flaw;
 };
 
 // Up to a 24-bit BMP of the largest size: such a BMP is decoded a row at a
@@ -32,8 +34,8 @@ constexpr std::size_t kMaxPictureFileBytes = std::size_t{kMaxPictureSide} * kMax
 // Which pixels to keep of a picture of that size; by default all of them.
 using FitFor = std::function<Fit(PixelSize)>;
 
-// nullopt when the bytes are not a readable picture of those formats;
-// `why`, when given, then says what is wrong.
+// nullopt when the bytes are not a readable picture of those formats, or
+// less than half of it decodes; `why`, when given, then says what is wrong.
 std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const FitFor& fitFor = {},
                                             PictureFault* why = nullptr);
 // The same; a metafile keeps the bytes moved in rather than a copy.

@@ -40,6 +40,7 @@ std::string describe(const PictureFault& fault) {
             return "BMP larger than " + megabytes(kMaxMediaFileBytes) +
                    ", the most read of BMPs that are paletted, compressed, 16-bit or with colour masks";
         case PictureFault::Kind::Damaged: return "damaged " + name;
+        case PictureFault::Kind::OverDrawingWork: return "metafile too costly to draw whole";
     }
     return "damaged " + name;
 }

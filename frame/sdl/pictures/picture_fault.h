@@ -12,6 +12,11 @@ enum class PictureFormat { Bmp, Gif, Jpeg, Wmf };
 
 constexpr int kMaxPictureSide = 4096;
 
+// A size as a header gives it: a BMP's height of -2^31 is 2^31 rows.
+struct ClaimedSize {
+    long long width = 0, height = 0;
+};
+
 struct PictureFault {
     enum class Kind {
         Empty,
@@ -21,10 +26,11 @@ struct PictureFault {
         TooManyPixels,  // a side over kMaxPictureSide
         OverReadCap,    // over the bytes (or records) read of its kind
         Damaged,        // anything else its header or data breaks
+        OverDrawingWork,  // a metafile's shapes, more than one drawing may take
     };
     Kind kind = Kind::UnknownFormat;
     PictureFormat format = PictureFormat::Bmp;
-    PixelSize size;  // as the header gives it, for TooManyPixels
+    ClaimedSize size;  // for TooManyPixels
 };
 
 // What is wrong, in words: "BMP cut short", "JPEG of 5000 × 3000 pixels, ...".

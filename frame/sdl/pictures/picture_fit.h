@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "frame/platform.h"
+#include "frame/sdl/pictures/picture_fault.h"
 #include "frame/sdl/surface.h"
 
 namespace frame::sdl {
@@ -48,5 +50,16 @@ private:
     std::vector<int> columnOf_;  // decoded column to kept column
     std::vector<std::uint64_t> sums_;  // per kept column: alpha-weighted red, green, blue, alpha, count
 };
+
+// What a decoder gives: the kept pixels, or none; and for a file whose data
+// ends or goes wrong before the picture does, what is wrong (CutShort or
+// Damaged). Such a picture is shown as far as it decodes when that is at
+// least half of it, as `mostlyThere` tells from the rows (or pixels) that
+// decoded of those the header claims.
+struct DecodedPixels {
+    SurfacePtr surface;
+    std::optional<PictureFault::Kind> flaw;
+};
+inline bool mostlyThere(long long decoded, long long claimed) { return 2 * decoded >= claimed; }
 
 }  // namespace frame::sdl

@@ -1,6 +1,7 @@
 #include "frame/sdl/pictures/picture_header.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "frame/media_file.h"
@@ -24,7 +25,7 @@ bool startsWith(Bytes b, const char* magic) {
     return b.size() >= n && std::memcmp(b.data(), magic, n) == 0;
 }
 
-PictureHeader refused(PictureFormat format, Kind kind, PixelSize size = {}) {
+PictureHeader refused(PictureFormat format, Kind kind, ClaimedSize size = {}) {
     PictureHeader h;
     h.format = format;
     h.fault = {kind, format, size};
@@ -33,10 +34,7 @@ PictureHeader refused(PictureFormat format, Kind kind, PixelSize size = {}) {
 
 PictureHeader sized(PictureFormat format, long long w, long long h) {
     if (w <= 0 || h <= 0) return refused(format, Kind::Damaged);
-    if (w > kMaxPictureSide || h > kMaxPictureSide) {
-        const auto side = [](long long n) { return static_cast<int>(std::min<long long>(n, 1 << 30)); };
-        return refused(format, Kind::TooManyPixels, {side(w), side(h)});
-    }
+    if (w > kMaxPictureSide || h > kMaxPictureSide) return refused(format, Kind::TooManyPixels, {w, h});
     PictureHeader header;
     header.format = format;
     header.size = PixelSize{static_cast<int>(w), static_cast<int>(h)};
@@ -52,10 +50,14 @@ PictureHeader endsEarly(PictureFormat format, Bytes b, std::size_t fileBytes) {
 }
 
 // As SDL's loader reads them: the oldest header, or any of 40 bytes or more.
+// Values no BMP writer uses (a header longer than the longest, more than 64
+// bits a pixel, an unknown compression) say the file is damaged, not of a
+// kind not read.
 PictureHeader bmpHeader(Bytes b, std::size_t fileBytes) {
     constexpr auto bmp = PictureFormat::Bmp;
     if (b.size() < 18) return endsEarly(bmp, b, fileBytes);
     const std::uint32_t headerBytes = le32(b, 14);
+    if (headerBytes > 124) return refused(bmp, Kind::Damaged);
     if (headerBytes != 12 && headerBytes < 40) return refused(bmp, Kind::KindNotRead);
     if (b.size() < (headerBytes == 12 ? 26u : 54u)) return endsEarly(bmp, b, fileBytes);
     const BmpLayout layout = bmpLayout(b);
@@ -63,6 +65,8 @@ PictureHeader bmpHeader(Bytes b, std::size_t fileBytes) {
     const long long w = headerBytes == 12 ? le16(b, 18) : signed32(18);
     const long long h = headerBytes == 12 ? le16(b, 20) : signed32(22);
     constexpr unsigned kBits[] = {1, 2, 4, 8, 16, 24, 32};
+    constexpr unsigned kLastCompression = 13;  // the CMYK ones
+    if (layout.bits > 64 || layout.compression > kLastCompression) return refused(bmp, Kind::Damaged);
     if (std::find(std::begin(kBits), std::end(kBits), layout.bits) == std::end(kBits) || layout.compression > 3)
         return refused(bmp, Kind::KindNotRead);
     PictureHeader header = sized(bmp, w, h < 0 ? -h : h);
@@ -170,13 +174,36 @@ BmpLayout bmpLayout(Bytes b) {
         layout.bits = le16(b, 28);
         layout.compression = le32(b, 30);
         layout.topDown = static_cast<std::int32_t>(le32(b, 22)) < 0;
+        // The masks follow the common header, and lie inside the longer ones,
+        // which alone give an alpha mask.
+        const std::size_t masks = layout.headerBytes >= 56 ? 4 : 3;
+        if (layout.compression == BmpLayout::kColourMasks && b.size() >= 54 + 4 * masks)
+            for (std::size_t i = 0; i < masks; ++i) layout.masks[i] = le32(b, 54 + 4 * i);
     }
     return layout;
 }
 
+namespace {
+
+// A mask of one whole byte: which; -1 for none.
+int byteOf(std::uint32_t mask) {
+    const int shift = std::countr_zero(mask);
+    return mask != 0 && shift % 8 == 0 && mask >> shift == 0xFF ? shift / 8 : -1;
+}
+
+}  // namespace
+
 bool BmpLayout::direct() const {
-    return (headerBytes == 40 || headerBytes == 108 || headerBytes == 124) && planes == 1 && compression == 0 &&
-           (bits == 24 || bits == 32);
+    if (!(headerBytes == 40 || headerBytes == 108 || headerBytes == 124) || planes != 1) return false;
+    if (compression == 0) return bits == 24 || bits == 32;
+    if (compression != kColourMasks || bits != 32) return false;
+    const std::array<int, 4> at = channelBytes();
+    return at[0] >= 0 && at[1] >= 0 && at[2] >= 0 && (masks[3] == 0 || at[3] >= 0);
+}
+
+std::array<int, 4> BmpLayout::channelBytes() const {
+    if (compression != kColourMasks) return {2, 1, 0, bits == 32 ? 3 : -1};
+    return {byteOf(masks[0]), byteOf(masks[1]), byteOf(masks[2]), byteOf(masks[3])};
 }
 
 std::size_t BmpLayout::stride(int width) const {

@@ -4,6 +4,7 @@
 // header cannot ask for an enormous surface.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,16 +29,23 @@ struct PictureHeader {
 PictureHeader readPictureHeader(std::span<const std::uint8_t> start, std::size_t fileBytes);
 
 // How a BMP's pixels are stored, from its first 54 bytes (26 for the
-// oldest header).
+// oldest header; 70 for colour masks).
 struct BmpLayout {
+    static constexpr unsigned kColourMasks = 3;  // the compression that gives them
+
     unsigned headerBytes = 0, planes = 0, bits = 0, compression = 0;
     std::size_t pixelsAt = 0;
     bool topDown = false;
+    std::array<std::uint32_t, 4> masks{};  // red, green, blue, alpha: with colour masks
 
     // The BMPs paint programs and image editors write (24 or 32 bits a
-    // pixel, uncompressed, the common header or the two longer ones), which
-    // are read straight from the file's bytes, however large.
+    // pixel, uncompressed, the common header or the two longer ones, or 32
+    // bits with a byte for each colour in masks, as RGBA pictures are
+    // saved), which are read straight from the file's bytes, however large.
     bool direct() const;
+    // For a direct BMP, the byte of a pixel that holds its red, green, blue
+    // and alpha; alpha -1 where the masks give none.
+    std::array<int, 4> channelBytes() const;
     // Bytes from one row's start to the next's; 0 when compressed.
     std::size_t stride(int width) const;
 };

@@ -90,7 +90,12 @@ SDL_Surface* PictureStore::decode(const std::string& path, const Fit& wanted) {
     entry.metafile = picture->metafile != nullptr;
     // A metafile's records (up to 32 MB) are not kept: it is read again for
     // another view, as a decoded picture is.
-    if (picture->metafile) picture->surface = surfaceOf(wmf::drawMetafile(*picture->metafile, wanted));
+    if (picture->metafile) {
+        bool whole = true;
+        picture->surface = surfaceOf(wmf::drawMetafile(*picture->metafile, wanted, &whole));
+        if (!whole) picture->flaw = PictureFault{PictureFault::Kind::OverDrawingWork, PictureFormat::Wmf, {}};
+    }
+    if (picture->flaw) media_.sayPartial(path, describe(*picture->flaw));
     SDL_Surface* surface = picture->surface.get();
     if (surface) keep(entry, path, {wanted, std::move(picture->surface)});
     return surface;
