@@ -35,6 +35,7 @@ struct LoadedWavDeleter {
 }  // namespace
 
 std::optional<std::string> wavProblem(Bytes bytes) {
+    if (bytes.empty()) return "empty file";
     if (bytes.size() < 12 || !tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE")) return "not a WAV file";
     std::optional<Format> format;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {

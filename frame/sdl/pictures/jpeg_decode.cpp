@@ -90,8 +90,8 @@ void scaleFor(jpeg_decompress_struct& info, const Fit& fit) {
 }
 
 // Decodes the rows the fit keeps into *r->kept; false, with nothing left
-// allocated by the library, on any error. Only plain C objects here, for the
-// jump.
+// allocated by the library, on any error before they are all there. Only
+// plain C objects here, for the jump.
 bool readJpeg(JpegReading* r, const std::uint8_t* bytes, unsigned long size, int maxSide, const Fit& fit) {
     r->info.err = jpeg_std_error(&r->errors);
     r->errors.error_exit = escape;
@@ -99,8 +99,15 @@ bool readJpeg(JpegReading* r, const std::uint8_t* bytes, unsigned long size, int
     r->errors.emit_message = noteLoss;
     r->info.client_data = r;
     if (setjmp(r->escape)) {
+        // An error in the markers after the rows kept (such as random bytes
+        // that look like a frame header) loses none of them.
+        const bool complete = *r->kept && (*r->kept)->complete();
+        if (complete && !r->flaw) {
+            r->flaw = PictureFault::Kind::Damaged;
+            r->rowsBeforeFlaw = r->rows = r->info.image_height;
+        }
         jpeg_destroy_decompress(&r->info);
-        return false;
+        return complete;
     }
     jpeg_create_decompress(&r->info);
     jpeg_mem_src(&r->info, bytes, size);

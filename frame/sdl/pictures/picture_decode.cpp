@@ -20,14 +20,16 @@ SurfacePtr fitRows(const Fit& fit, PixelSize size, RowAt rowAt) {
 }
 
 // Read straight from the file's bytes, so that a large one never exists
-// twice in memory; 32-bit pixels whose alpha bytes are all zero are opaque,
-// as SDL's loader reads them. The header made sure all rows are there.
+// twice in memory; 32-bit pixels without masks whose alpha bytes are all
+// zero are opaque, as SDL's loader reads them. The header made sure all rows are there.
 SurfacePtr decodeDirectBmp(Bytes b, const BmpLayout& layout, PixelSize size, const Fit& fit) {
     const std::size_t stride = layout.stride(size.width);
     const Bytes pixels = b.subspan(layout.pixelsAt, stride * static_cast<std::size_t>(size.height));
-    const auto [red, green, blue, alphaAt] = layout.channelBytes();
+    const std::array<int, 4> channel = layout.channelBytes();  // red, green, blue, alpha
+    const int alphaAt = channel[3];
     const std::size_t step = layout.bits / 8;
-    bool alpha = false;
+    // An alpha mask is taken at its word, as SDL's loader does.
+    bool alpha = alphaAt >= 0 && layout.compression == BmpLayout::kColourMasks;
     if (alphaAt >= 0)
         for (std::size_t i = static_cast<std::size_t>(alphaAt); i < pixels.size() && !alpha; i += step) alpha = pixels[i] != 0;
     std::vector<std::uint32_t> row(static_cast<std::size_t>(size.width));
@@ -35,7 +37,8 @@ SurfacePtr decodeDirectBmp(Bytes b, const BmpLayout& layout, PixelSize size, con
         const std::uint8_t* in = pixels.data() + stride * static_cast<std::size_t>(layout.topDown ? y : size.height - 1 - y);
         for (std::size_t x = 0; x < row.size(); ++x, in += step) {
             const std::uint32_t a = alpha ? in[alphaAt] : 0xFFu;
-            row[x] = a << 24 | static_cast<std::uint32_t>(in[red]) << 16 | static_cast<std::uint32_t>(in[green]) << 8 | in[blue];
+            row[x] = a << 24 | static_cast<std::uint32_t>(in[channel[0]]) << 16 | static_cast<std::uint32_t>(in[channel[1]]) << 8 |
+                     in[channel[2]];
         }
         return row.data();
     });

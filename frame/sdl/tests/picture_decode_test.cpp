@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -25,16 +26,6 @@ Bytes bmp(int w, int h) {
     SDL_RWclose(rw);
     return buffer;
 }
-
-// 4 × 2, 8 bits a pixel run-length encoded as older Windows programs saved
-// them: the bottom row red, the top row blue then red.
-const Bytes kRle8Bmp = {
-    'B', 'M', 74, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                  // file header
-    40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,       // size, 8 bits, RLE8
-    12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,       // 2 colours
-    255, 0, 0, 0, 0, 0, 255, 0,                                       // blue, red
-    4, 1, 0, 0, 2, 0, 2, 1, 0, 0, 0, 1,                               // the rows, the end
-};
 
 // A w × h JPEG of one colour, given in the file's colour space: RGB, grey,
 // or CMYK stored inverted with Adobe's marker, as Adobe's programs write it.
@@ -119,7 +110,7 @@ TEST(PictureDecode, ColoursComeOutInTheirChannels) {
     };
     const Case cases[] = {
         {"bmp", bmp(4, 3), 0xFFC81E1E},
-        {"run-length bmp", kRle8Bmp, 0xFFFF0000},
+        {"run-length bmp", testing::kRle8Bmp, 0xFFFF0000},
         {"rgb jpeg", jpeg(16, 8), 0xFFC81E1E},
         {"grey jpeg", jpeg(8, 8, JCS_GRAYSCALE, {90}), 0xFF5A5A5A},
         {"adobe cmyk jpeg", jpeg(8, 8, JCS_CMYK, {255, 0, 0, 255}), 0xFFFF0000},
@@ -148,6 +139,57 @@ Bytes plainBmp(int bits, bool topDown, std::uint8_t alpha, std::uint8_t firstAlp
     });
 }
 
+// 3 × 2, 32 bits a pixel with colour masks, as image editors save RGBA
+// pictures: after the common header or inside a longer one, which alone
+// gives an alpha mask. `at` is the byte of red, green, blue and alpha in a
+// pixel; the first pixel's alpha differs from the others'.
+Bytes maskedBmp(int headerBytes, std::array<int, 4> at, std::uint8_t alpha, std::uint8_t firstAlpha) {
+    const std::size_t masksAt = 54, pixelsAt = 14 + static_cast<std::size_t>(headerBytes) + (headerBytes == 40 ? 12 : 0);
+    Bytes b(pixelsAt + 3 * 2 * 4, 0);
+    auto put32 = [&b](std::size_t offset, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(b.size()));
+    put32(10, static_cast<std::uint32_t>(pixelsAt));
+    put32(14, static_cast<std::uint32_t>(headerBytes));
+    put32(18, 3);
+    put32(22, 2);
+    b[26] = 1;
+    b[28] = 32;
+    b[30] = 3;
+    for (std::size_t i = 0; i < (headerBytes == 40 ? 3u : 4u); ++i) put32(masksAt + 4 * i, 0xFFu << (8 * at[i]));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            std::uint8_t* pixel = &b[pixelsAt + static_cast<std::size_t>((1 - y) * 3 + x) * 4];  // bottom-up
+            pixel[at[0]] = static_cast<std::uint8_t>(200 - 30 * x);
+            pixel[at[1]] = static_cast<std::uint8_t>(100 + 50 * y);
+            pixel[at[2]] = static_cast<std::uint8_t>(40 * x);
+            pixel[at[3]] = x == 0 && y == 0 ? firstAlpha : alpha;
+        }
+    return b;
+}
+
+// `BM` and bytes of no meaning.
+Bytes bmRandom() {
+    Bytes b{'B', 'M'};
+    std::uint32_t state = 99;
+    for (int i = 0; i < 200; ++i) {
+        state = state * 1103515245u + 12345u;
+        b.push_back(static_cast<std::uint8_t>(state >> 16));
+    }
+    return b;
+}
+
+Bytes withBmpSize(Bytes b, std::uint32_t w, std::uint32_t h) {
+    for (int i = 0; i < 4; ++i) {
+        b[18 + i] = static_cast<std::uint8_t>(w >> (8 * i));
+        b[22 + i] = static_cast<std::uint8_t>(h >> (8 * i));
+    }
+    return b;
+}
+
 // Each refusal names what is wrong, for the line that names the file.
 TEST(PictureDecode, RefusesWhatIsNoReadablePictureAndSaysWhy) {
     using Kind = PictureFault::Kind;
@@ -170,6 +212,11 @@ TEST(PictureDecode, RefusesWhatIsNoReadablePictureAndSaysWhy) {
         {"bmp of an unknown header", withByte(bmp, 14, 20), Kind::KindNotRead, PictureFormat::Bmp},
         {"bmp of 12 bits a pixel", withByte(bmp, 28, 12), Kind::KindNotRead, PictureFormat::Bmp},
         {"bmp holding a png", withByte(bmp, 30, 5), Kind::KindNotRead, PictureFormat::Bmp},
+        {"bmp of random bytes", bmRandom(), Kind::Damaged, PictureFormat::Bmp},
+        {"bmp of a header longer than any", withByte(bmp, 14, 200), Kind::Damaged, PictureFormat::Bmp},
+        {"bmp of 300 bits a pixel", withByte(withByte(bmp, 28, 44), 29, 1), Kind::Damaged, PictureFormat::Bmp},
+        {"bmp of an unknown compression", withByte(bmp, 30, 40), Kind::Damaged, PictureFormat::Bmp},
+        {"run-length bmp cut short", truncated(testing::kRle8Bmp, testing::kRle8Bmp.size() - 2), Kind::CutShort, PictureFormat::Bmp},
         {"gif cut in its header", truncated(testing::kGif, 8), Kind::CutShort, PictureFormat::Gif},
         {"gif cut in its palette", truncated(testing::kGif, 16), Kind::CutShort, PictureFormat::Gif},
         {"gif cut before its frame", truncated(testing::kGif, 19), Kind::CutShort, PictureFormat::Gif},
@@ -190,6 +237,27 @@ TEST(PictureDecode, RefusesWhatIsNoReadablePictureAndSaysWhy) {
         if (k.why != Kind::Empty && k.why != Kind::UnknownFormat) {
             EXPECT_EQ(why.format, k.format);
         }
+    }
+}
+
+// A size over the limit is said as the header gives it, even where no int
+// holds it.
+TEST(PictureDecode, SaysTheSizeTheHeaderClaims) {
+    const Bytes bmp = ::frame::sdl::bmp(7, 5);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"65535 × -2^31", withBmpSize(bmp, 65535, 0x80000000u), "BMP of 65535 × 2147483648 pixels, more than 4096 a side"},
+        {"2^31 - 1 × 5", withBmpSize(bmp, 0x7FFFFFFFu, 5), "BMP of 2147483647 × 5 pixels, more than 4096 a side"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PictureFault why;
+        EXPECT_FALSE(decodePicture(k.bytes, {}, &why));
+        EXPECT_EQ(describe(why), k.said);
     }
 }
 
@@ -223,7 +291,11 @@ TEST(PictureDecode, PlainBmpsReadAsSdlsLoaderReadsThem) {
         {"24 bits, 124-byte header, top-down", plainBmp(24, true, 0, 0, 124)},
         {"32 bits, 124-byte header, no alpha anywhere", plainBmp(32, false, 0, 0, 124)},
         {"32 bits, 108-byte header, alpha everywhere", plainBmp(32, false, 0xFF, 0x40, 108)},
-        {"run-length", kRle8Bmp},
+        {"run-length", testing::kRle8Bmp},
+        {"colour masks after the common header", maskedBmp(40, {2, 1, 0, 3}, 0x10, 0x20)},
+        {"colour masks of RGBA bytes, 124-byte header", maskedBmp(124, {0, 1, 2, 3}, 0xFF, 0x40)},
+        {"colour masks, 108-byte header, no alpha anywhere", maskedBmp(108, {2, 1, 0, 3}, 0, 0)},
+        {"colour masks, 124-byte header, alpha in one pixel", maskedBmp(124, {1, 2, 3, 0}, 0, 0x80)},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

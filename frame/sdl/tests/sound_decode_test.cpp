@@ -67,7 +67,7 @@ TEST(WavCheck, OnlyHeadersThatFitTheFileAndLastAFewMinutesReachSdlsLoader) {
         {"200 bytes at one sample a second", wav({format(1, 1, 8), chunk("data", samples(200))}), "longer than 3 minutes"},
         {"a big-endian file", wav({format(1, 8000, 8), chunk("data", samples(10))}, "RIFX"), "not a WAV"},
         {"ten bytes", Bytes(10, 'R'), "not a WAV"},
-        {"nothing", Bytes{}, "not a WAV"},
+        {"nothing", Bytes{}, "empty file"},
     };
     for (const auto& c : cases) {
         const auto problem = wavProblem(c.bytes);
