@@ -14,6 +14,7 @@ namespace frame::sdl {
 // JPEG picture libjpeg reads, or a side is over `maxSide`. Where libjpeg
 // warns that the data ends or goes wrong among the rows decoded, the flaw
 // says so; the rows it could not decode are grey.
-DecodedPixels decodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, const Fit& fit);
+// `frameAt` is where the frame header (FF Cn) lies.
+DecodedPixels decodeJpeg(std::span<const std::uint8_t> bytes, std::size_t frameAt, int maxSide, const Fit& fit);
 
 }  // namespace frame::sdl

@@ -115,7 +115,7 @@ std::optional<DecodedPicture> decode(Bytes bytes, std::vector<std::uint8_t>* own
     switch (picture.format) {
         case PictureFormat::Bmp: pixels = decodeBmp(bytes, picture.size, fit); break;
         case PictureFormat::Gif: pixels = decodeGif(bytes, kMaxPictureSide, fit); break;
-        case PictureFormat::Jpeg: pixels = decodeJpeg(bytes, kMaxPictureSide, fit); break;
+        case PictureFormat::Jpeg: pixels = decodeJpeg(bytes, header.jpegFrameAt, kMaxPictureSide, fit); break;
         case PictureFormat::Wmf: break;
     }
     if (!pixels.surface) {

@@ -15,9 +15,12 @@ int covering(int kept, int total, int decoded) {
 
 }  // namespace
 
+PixelSize FittedPixels::sourceFor(const Fit& fit, PixelSize decoded) {
+    return {covering(fit.part.width, fit.size.width, decoded.width), covering(fit.part.height, fit.size.height, decoded.height)};
+}
+
 FittedPixels::FittedPixels(const Fit& fit, PixelSize decoded) {
-    source_ = {covering(fit.part.width, fit.size.width, decoded.width),
-               covering(fit.part.height, fit.size.height, decoded.height)};
+    source_ = sourceFor(fit, decoded);
     const int w = std::min(fit.part.width, source_.width), h = std::min(fit.part.height, source_.height);
     surface_ = makeSurface(w, h);
     if (!surface_ || (w == source_.width && h == source_.height)) return;

@@ -31,6 +31,8 @@ struct Fit {
 class FittedPixels {
 public:
     FittedPixels(const Fit& fit, PixelSize decoded);
+    // The decoded rows and columns that matter for a fit.
+    static PixelSize sourceFor(const Fit& fit, PixelSize decoded);
     // False when the surface could not be made.
     bool ok() const { return surface_ != nullptr; }
     // The decoded rows and columns that matter: those of the kept part.

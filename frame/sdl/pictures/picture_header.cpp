@@ -107,6 +107,7 @@ PictureHeader jpegHeader(Bytes b, std::size_t fileBytes) {
             if (b[at + 9] == 0) return refused(jpeg, Kind::Damaged);
             frame = sized(jpeg, be16(b, at + 7), be16(b, at + 5));
             if (!frame->size) return *frame;
+            frame->jpegFrameAt = at;
         }
         at += 2 + length;
     }

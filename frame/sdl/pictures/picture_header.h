@@ -22,6 +22,7 @@ struct PictureHeader {
     std::optional<PixelSize> size;  // none: `fault` says why
     PictureFault fault;
     bool needsMore = false;  // the bytes given end before the header does
+    std::size_t jpegFrameAt = 0;  // where a JPEG's frame header lies
 };
 
 // `start` is the beginning of a file of `fileBytes` bytes. A metafile is

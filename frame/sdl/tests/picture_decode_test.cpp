@@ -272,6 +272,48 @@ TEST(PictureDecode, ACutJpegNeverGivesMoreThanItsHeaderSays) {
     }
 }
 
+// A progressive JPEG shown in part is read only down to the rows shown (it
+// would hold every coefficient of the whole picture otherwise): those rows
+// come out as they do from the whole picture, the colours' smoothing at the
+// band's foot included, and a file cut short still says so.
+TEST(PictureDecode, AProgressiveJpegShownInPartGivesTheRowsOfTheWholePicture) {
+    const auto noisy = [](int x, int y, std::uint8_t* samples) {
+        for (int i = 0; i < 3; ++i) samples[i] = static_cast<std::uint8_t>((x * 37 + y * 91 + i * 53) * 2654435761u >> 24);
+    };
+    const Bytes progressive = testing::jpegOf(96, 400, JCS_RGB, 3, noisy, true);
+    auto whole = decodePicture(progressive);
+    ASSERT_TRUE(whole && whole->surface);
+    struct Case {
+        const char* what;
+        Fit fit;
+    };
+    const Case cases[] = {
+        {"the top quarter", {{96, 400}, {96, 100}}},
+        {"a corner of odd rows", {{96, 400}, {50, 37}}},
+        {"all but the last rows", {{96, 400}, {96, 390}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto part = decodePicture(progressive, [&k](PixelSize) { return k.fit; });
+        ASSERT_TRUE(part && part->surface);
+        EXPECT_FALSE(part->flaw);
+        ASSERT_EQ(part->surface->h, k.fit.part.height);
+        for (int y = 0; y < part->surface->h; ++y)
+            for (int x = 0; x < part->surface->w; ++x) {
+                const auto at = [x, y](const SDL_Surface* s) {
+                    return static_cast<const std::uint32_t*>(s->pixels)[static_cast<std::size_t>(y) * (s->pitch / 4) + x];
+                };
+                ASSERT_EQ(at(part->surface.get()), at(whole->surface.get())) << x << ", " << y;
+            }
+    }
+    auto cut = decodePicture(truncated(progressive, progressive.size() * 3 / 4), [](PixelSize) {
+        return Fit{{96, 400}, {96, 100}};
+    });
+    ASSERT_TRUE(cut && cut->surface);
+    ASSERT_TRUE(cut->flaw);
+    EXPECT_EQ(cut->flaw->kind, PictureFault::Kind::CutShort);
+}
+
 // The plain BMPs read straight from their bytes (so that a large one is
 // never held twice), with any of the three headers paint programs and image
 // editors write, come out as SDL's loader reads them, and so do the others,
