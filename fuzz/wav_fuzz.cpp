@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "frame/sdl/sound_decode.h"
+#include "frame/sdl/sound/sound_decode.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     // SDL keeps its per-thread error text for the process's life.

@@ -17,7 +17,7 @@
 #include "frame/sdl/scene.h"
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"
-#include "frame/sdl/speaker.h"
+#include "frame/sdl/sound/speaker.h"
 #include "frame/sdl/started_programs.h"
 #include "frame/sdl/startup_notice.h"
 #include "frame/sdl/window_notices.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "frame/sdl/sound_decode.h"
-#include "frame/sdl/speaker.h"
+#include "frame/sdl/sound/sound_decode.h"
+#include "frame/sdl/sound/speaker.h"
 
 namespace frame::sdl {
 namespace {

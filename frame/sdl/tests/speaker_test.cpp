@@ -7,7 +7,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 
-#include "frame/sdl/speaker.h"
+#include "frame/sdl/sound/speaker.h"
 
 namespace frame::sdl {
 namespace {

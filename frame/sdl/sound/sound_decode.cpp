@@ -1,4 +1,4 @@
-#include "frame/sdl/sound_decode.h"
+#include "frame/sdl/sound/sound_decode.h"
 
 #include <algorithm>
 #include <cstring>

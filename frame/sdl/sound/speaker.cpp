@@ -1,4 +1,4 @@
-#include "frame/sdl/speaker.h"
+#include "frame/sdl/sound/speaker.h"
 
 #include <cmath>
 #include <iostream>
@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "frame/sdl/sound_decode.h"
+#include "frame/sdl/sound/sound_decode.h"
 
 namespace frame::sdl {
 
