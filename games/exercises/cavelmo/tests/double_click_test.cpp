@@ -13,7 +13,7 @@ TEST(CavelmoDoubleClick, TheBearsHeadLeavesTheFirstDealUnanswered) {
     const frame::testing::Point middle = p.d.pointOn("Image32");
     const auto mark = p.d.soundMark();
     p.d.dblclickAt(middle);
-    ASSERT_EQ(p.d.form().hitTest(middle.x, middle.y), &p.d["Image8"]);
+    EXPECT_EQ(p.d.form().hitTest(middle.x, middle.y), &p.d["Image8"]);
     EXPECT_EQ(p.caption("niv_coup"), "1");
     EXPECT_EQ(p.caption("niv_taoloù"), "0");
     EXPECT_FALSE(p.d["Timer2"].enabled()) << "the first deal was answered rightly";

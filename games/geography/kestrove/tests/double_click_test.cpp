@@ -52,7 +52,7 @@ TEST(DoubleClick, APictureThatGoesOnLeavesTheNewQuestionUnanswered) {
         g.d.random({kAfrica});
         g.d.dblclickAt(middle);
         EXPECT_FALSE(g.visible(c.picture));
-        ASSERT_EQ(g.d.form().hitTest(middle.x, middle.y), &g.d[factsOf(c.beneath).zone]);
+        EXPECT_EQ(g.d.form().hitTest(middle.x, middle.y), &g.d[factsOf(c.beneath).zone]);
         EXPECT_EQ(g.caption("Label17"), c.banner);
         EXPECT_EQ(g.caption("Label4"), "0") << "the new question was answered";
         EXPECT_EQ(g.caption("Label26"), c.count);

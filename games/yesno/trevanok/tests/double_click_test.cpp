@@ -26,7 +26,7 @@ TEST(DoubleClick, PlayingAgainLeavesTheFirstQuestionOpen) {
         t.script(kMatch);
         const auto mark = t.d.soundMark();
         t.d.dblclickAt(overNo);
-        ASSERT_EQ(t.d.form().hitTest(overNo.x, overNo.y), &t.d["Image14"]);
+        EXPECT_EQ(t.d.form().hitTest(overNo.x, overNo.y), &t.d["Image14"]);
         EXPECT_EQ(t.caption("Label19"), "0");
         EXPECT_EQ(t.caption("Label20"), "Zero");
         EXPECT_EQ(t.caption("Label7"), "1") << "the first question was answered";
