@@ -55,7 +55,7 @@ public:
     void mouseDown(int x, int y);
     void mouseUp(int x, int y);
     void mouseMove(int x, int y);
-    void forgetClick() { lastClick_ = nullptr; }  // the next click cannot be a double click
+    void forgetClick() { firstPress_.reset(); }  // the next press cannot be the second of a double click
     // The second press of a double click whose first click acted in another
     // program lands here: once that program's window has gone (the first
     // click closed it), or once this program's window is up (the first
@@ -110,9 +110,11 @@ private:
     bool pressHeld() const { return now_ <= pressesHeldUntil_; }
     void raise(Control* control, EventArgs args);
     void raiseWindow(EventArgs args);
+    void recordClick(const std::string& target, Event event);
     void run(const Handler& handler, EventArgs& args);
     Control* hitIn(const std::string& container, int x, int y, int originX, int originY);
     void dragOnto(Control* hit);
+    bool secondPress(int x, int y, const Control* hit) const;
     void clickOn(Control* target);
     void insertText(Control& box, int keyAscii);
 
@@ -135,8 +137,15 @@ private:
     // Pointer state.
     bool pressed_ = false;
     Control* pressedOn_ = nullptr;  // null: the background
-    Control* lastClick_ = nullptr;
-    long long lastClickAt_ = 0;
+    bool pressedTwice_ = false;     // the press held was the second of a double click
+    // The press that a next one may pair with into a double click; `window`
+    // is the control's own window, null for the form's.
+    struct Press {
+        int x = 0, y = 0;
+        long long at = 0;
+        const Control* window = nullptr;
+    };
+    std::optional<Press> firstPress_;
     long long pressesHeldUntil_ = -1;
     Control* dragSource_ = nullptr;
     Control* dragOver_ = nullptr;

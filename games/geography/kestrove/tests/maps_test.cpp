@@ -185,7 +185,6 @@ TEST(WorldMap, ClicksOnAContinentsLandAreJudgedRight) {
                 }
                 ASSERT_TRUE(ready());
                 const auto mark = t.d.soundMark();
-                t.d.form().forgetClick();
                 t.d.clickAt({600 + 15 * x + 7, 120 + 15 * y + 7});  // the middle of the pixel, in twips
                 ++clicks;
                 // A right answer sounds "3", a wrong one "4" (a victory's sound follows).
