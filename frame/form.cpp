@@ -11,6 +11,7 @@ namespace frame {
 
 namespace {
 constexpr long long kDoubleClickMs = 500;
+constexpr long long kQuitHoldMs = 1500;
 
 // Enter in a multi-line text box stores a line break as two characters,
 // which Backspace and the arrows step over as one.
@@ -133,10 +134,17 @@ void Form::load() {
     }
 }
 
-void Form::startedProgramGone() { pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs); }
+void Form::startedProgramGone() {
+    pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs);
+    quitHeldUntil_ = std::max(quitHeldUntil_, now_ + kQuitHoldMs);
+}
 
 void Form::startedByClick(long long ago) {
     pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs - ago);
+}
+
+bool Form::pressHeld(const Control* on) const {
+    return now_ <= pressesHeldUntil_ || (on && on == quitControl_ && now_ <= quitHeldUntil_);
 }
 
 // ---- geometry and hit-testing ----
@@ -185,8 +193,9 @@ Control* Form::hitTest(int x, int y) { return hitIn("", x, y, 0, 0); }
 // ---- mouse ----
 
 void Form::mouseDown(int x, int y) {
-    if (ended_ || pressHeld()) return;
+    if (ended_) return;
     Control* hit = hitTest(x, y);
+    if (pressHeld(hit)) return;
     pressed_ = true;
     pressedOn_ = hit;
     if (hit && hit->kind() == Kind::TextBox) focus_ = hit;
