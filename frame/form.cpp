@@ -15,6 +15,7 @@ namespace {
 // the first and within this distance of it, each way.
 constexpr long long kDoubleClickMs = 500;
 constexpr int kDoubleClickTwips = 4 * kTwipsPerPixel;
+constexpr long long kQuitHoldMs = 1500;
 
 // Enter in a multi-line text box stores a line break as two characters,
 // which Backspace and the arrows step over as one.
@@ -146,10 +147,17 @@ void Form::load() {
     }
 }
 
-void Form::startedProgramGone() { pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs); }
+void Form::startedProgramGone() {
+    pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs);
+    quitHeldUntil_ = std::max(quitHeldUntil_, now_ + kQuitHoldMs);
+}
 
 void Form::startedByClick(long long ago) {
     pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs - ago);
+}
+
+bool Form::pressHeld(const Control* on) const {
+    return now_ <= pressesHeldUntil_ || (on && on == quitControl_ && now_ <= quitHeldUntil_);
 }
 
 // ---- geometry and hit-testing ----
@@ -207,8 +215,9 @@ const Control* windowOf(const Form& form, const Control* hit) {
 // ---- mouse ----
 
 void Form::mouseDown(int x, int y) {
-    if (ended_ || pressHeld()) return;
+    if (ended_) return;
     Control* hit = hitTest(x, y);
+    if (pressHeld(hit)) return;
     const bool second = secondPress(x, y, hit);
     // A third press starts a new pair.
     firstPress_.reset();

@@ -65,6 +65,11 @@ public:
     // nowhere.
     void startedProgramGone();
     void startedByClick(long long ago);
+    // The quit control of a program that starts others, the one control
+    // that ends it: after a started program's window went, presses on it
+    // are held for 1.5 s, as a young pupil's slow double click on that
+    // program's quit control must not end this one too.
+    void setQuitControl(std::string_view control) { quitControl_ = &(*this)[control]; }
     void keyPress(int keyAscii);
     void keyUp(int keyCode);
     void caretKey(int delta);  // left/right arrows in the focused text box
@@ -107,7 +112,7 @@ private:
     friend class Control;
     void restart(Control& timer);
     void inheritFonts();
-    bool pressHeld() const { return now_ <= pressesHeldUntil_; }
+    bool pressHeld(const Control* on) const;
     void raise(Control* control, EventArgs args);
     void raiseWindow(EventArgs args);
     void recordClick(const std::string& target, Event event);
@@ -147,6 +152,8 @@ private:
     };
     std::optional<Press> firstPress_;
     long long pressesHeldUntil_ = -1;
+    long long quitHeldUntil_ = -1;
+    const Control* quitControl_ = nullptr;
     Control* dragSource_ = nullptr;
     Control* dragOver_ = nullptr;
     Control* focus_ = nullptr;

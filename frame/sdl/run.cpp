@@ -136,9 +136,8 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
                 if (destroys(event, screen.window())) std::_Exit(0);
                 form.advanceTo(clock.now(), true);
                 if (started.gone(event)) {
-                    // The focus comes back here, and the second press of a
-                    // double click that closed the program goes nowhere.
-                    takeFocusBack(screen.window());
+                    // The second press of a double click that closed the
+                    // program goes nowhere.
                     form.startedProgramGone();
                     continue;
                 }

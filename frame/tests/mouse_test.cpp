@@ -305,6 +305,44 @@ TEST(Click, PressesWithinTheDoubleClickTimeOfAClickInAnotherProgramGoNowhere) {
     }
 }
 
+// The quit control of a program that starts others is held longer after a
+// started program's window went: a slow double click on that program's quit
+// control, lying over this one, must not end this one too.
+TEST(Click, TheQuitControlIsHeldLongerOnceAStartedProgramWent) {
+    struct Case {
+        const char* name;
+        const char* control;
+        long long startedAgo;  // < 0: the window of a program started here has just gone
+        long long pressAfter;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"quit control, 501 ms after", "SlotA", -1, 501, false},
+        {"quit control, 900 ms after", "SlotA", -1, 900, false},
+        {"quit control, 1500 ms after", "SlotA", -1, 1500, false},
+        {"quit control, 1501 ms after", "SlotA", -1, 1501, true},
+        {"another control, 501 ms after", "Plain", -1, 501, true},
+        {"quit control of a program started by a click, 401 ms after", "SlotA", 100, 401, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggedForm f(dragLayout());
+        f.logEvents(c.control, {Event::Click});
+        f.form.setQuitControl("SlotA");
+        f.form.load();
+        f.form.advanceTo(1000);
+        if (c.startedAgo < 0)
+            f.form.startedProgramGone();
+        else
+            f.form.startedByClick(c.startedAgo);
+        f.form.advanceTo(1000 + c.pressAfter);
+        const int x = f.form[c.control].left + 500;
+        f.click(x, 500);
+        EXPECT_EQ(f.log, c.clicks ? std::vector<std::string>{std::string(c.control) + ".Click"}
+                                  : std::vector<std::string>{});
+    }
+}
+
 TEST(End, StopsTheRunningHandlerAndEveryLaterEvent) {
     LoggedForm f(layout());
     f.form.on("A", Event::Click, [&](EventArgs&) {
