@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -54,6 +55,32 @@ bool waitForEvent(Form& form, Screen& screen, const Speaker& speaker, const Cloc
     return SDL_WaitEventTimeout(&event, timeout) == 1;
 }
 
+// What the program says on stderr while it starts (pictures or fonts not
+// found), held until the display answers: without one, that is all a
+// program has to say, and it says it alone.
+class HeldErrors {
+public:
+    HeldErrors() : said_(std::cerr.rdbuf(held_.rdbuf())) {}
+    ~HeldErrors() { release(); }
+    HeldErrors(const HeldErrors&) = delete;
+    HeldErrors& operator=(const HeldErrors&) = delete;
+
+    void release() {
+        if (!said_) return;
+        std::cerr.rdbuf(said_);
+        said_ = nullptr;
+        std::cerr << held_.str();
+    }
+    void drop() {
+        held_.str("");
+        release();
+    }
+
+private:
+    std::ostringstream held_;
+    std::streambuf* said_;
+};
+
 // Opens the fonts and paints the design pictures of the first screen, which
 // takes about as long as connecting to the display, so both run at once.
 void prepareFirstScreen(Form& form, FontBook& fonts, PictureStore& pictures) {
@@ -97,6 +124,7 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
 
     form.advanceTo(clock.now(), true);
     speaker.hold();
+    HeldErrors startErrors;
     form.load();
     if (form.ended()) return 0;
 
@@ -106,9 +134,11 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
     const bool displayed = openDisplay(noDisplay);
     preparation.join();
     if (!displayed) {
+        startErrors.drop();
         std::cerr << "no display: " << noDisplay << '\n';
         return 1;
     }
+    startErrors.release();
 
     Screen screen(form, pictures, fonts, platform);
     if (!screen.ok()) {

@@ -118,10 +118,13 @@ e2e_case_hostile_media_tree() {
 # Without a display the program and scripts/run.sh say so in one line and end
 # at once, with a status that is not 0. No Wayland session either, and no
 # runtime folder, where SDL's Wayland driver would add a line of its own.
+# Sondavi, started directly, loads pictures that this suite has no media
+# for: the missing files go unsaid.
 e2e_case_no_display() {
     local said status started elapsed command
     local alone="env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"
-    for command in "$alone -u DISPLAY ./Talvoren" "$alone DISPLAY=:4321 ./Talvoren" "$alone -u DISPLAY bash $PWD/scripts/run.sh"; do
+    for command in "$alone -u DISPLAY ./Talvoren" "$alone DISPLAY=:4321 ./Talvoren" "$alone -u DISPLAY bash $PWD/scripts/run.sh" \
+        "$alone -u DISPLAY ./program/Sondavi" "$alone DISPLAY=:4321 ./program/Sondavi"; do
         started=$(date +%s%N)
         set +e
         said=$(cd "$E2E_SUITE" && timeout 10 $command 2>&1)
