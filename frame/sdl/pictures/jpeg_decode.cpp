@@ -61,6 +61,7 @@ boolean fillBand(j_decompress_ptr info) {
 }
 
 void skipBand(j_decompress_ptr info, long count) {
+    if (count <= 0) return;
     jpeg_source_mgr& source = *info->src;
     while (count > static_cast<long>(source.bytes_in_buffer)) {
         count -= static_cast<long>(source.bytes_in_buffer);

@@ -144,30 +144,24 @@ Bytes plainBmp(int bits, bool topDown, std::uint8_t alpha, std::uint8_t firstAlp
 // gives an alpha mask. `at` is the byte of red, green, blue and alpha in a
 // pixel; the first pixel's alpha differs from the others'.
 Bytes maskedBmp(int headerBytes, std::array<int, 4> at, std::uint8_t alpha, std::uint8_t firstAlpha) {
-    const std::size_t masksAt = 54, pixelsAt = 14 + static_cast<std::size_t>(headerBytes) + (headerBytes == 40 ? 12 : 0);
-    Bytes b(pixelsAt + 3 * 2 * 4, 0);
-    auto put32 = [&b](std::size_t offset, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(b.size()));
-    put32(10, static_cast<std::uint32_t>(pixelsAt));
-    put32(14, static_cast<std::uint32_t>(headerBytes));
-    put32(18, 3);
-    put32(22, 2);
-    b[26] = 1;
-    b[28] = 32;
+    // The pixel's bytes are written from the lowest: each channel's value
+    // goes to the byte its mask names.
+    Bytes b = testing::bmpOf(3, 2, 32, headerBytes, false, [&](int x, int y) {
+        const std::uint32_t channels[] = {static_cast<std::uint32_t>(200 - 30 * x), static_cast<std::uint32_t>(100 + 50 * y),
+                                          static_cast<std::uint32_t>(40 * x), x == 0 && y == 0 ? firstAlpha : alpha};
+        std::uint32_t c = 0;
+        for (int i = 0; i < 4; ++i) c |= channels[i] << (8 * at[static_cast<std::size_t>(i)]);
+        return c;
+    });
+    const std::size_t masks = headerBytes == 40 ? 3 : 4;
+    if (headerBytes == 40) {  // the masks go between the header and the pixels (a file of under 256 bytes)
+        b.insert(b.begin() + 54, 12, 0);
+        b[2] = static_cast<std::uint8_t>(b.size());
+        b[10] = static_cast<std::uint8_t>(b[10] + 12);
+    }
     b[30] = 3;
-    for (std::size_t i = 0; i < (headerBytes == 40 ? 3u : 4u); ++i) put32(masksAt + 4 * i, 0xFFu << (8 * at[i]));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) {
-            std::uint8_t* pixel = &b[pixelsAt + static_cast<std::size_t>((1 - y) * 3 + x) * 4];  // bottom-up
-            pixel[at[0]] = static_cast<std::uint8_t>(200 - 30 * x);
-            pixel[at[1]] = static_cast<std::uint8_t>(100 + 50 * y);
-            pixel[at[2]] = static_cast<std::uint8_t>(40 * x);
-            pixel[at[3]] = x == 0 && y == 0 ? firstAlpha : alpha;
-        }
+    for (std::size_t i = 0; i < masks; ++i)
+        for (std::size_t k = 0; k < 4; ++k) b[54 + 4 * i + k] = static_cast<std::uint8_t>((0xFFu << (8 * at[i])) >> (8 * k));
     return b;
 }
 

@@ -305,7 +305,7 @@ TEST_F(PictureFiles, DamagedPicturesAreDrawnAsFarAsTheyDecodeOrShowThePlaceholde
         {"progressive jpeg cut in its first scan", cutInFirstScan(progressive), "JPEG cut short", false},
         {"jpeg with random bytes at 30 %", withRandomBytesAt(baseline, 0.3), "damaged JPEG", false},
         {"jpeg with random bytes at 80 %", withRandomBytesAt(baseline, 0.8), "damaged JPEG", true},
-        {"jpeg whose frame claims 4096 × 4096 with 16 KB of data", withJpegFrameSize(noiseJpeg(48, false), 4096, 4096),
+        {"jpeg whose frame claims 4096 × 4096 with 15 KB of data", withJpegFrameSize(noiseJpeg(112, false), 4096, 4096),
          "JPEG cut short", false},
         {"gif cut at 40 %", cutAt(gif, 0.4), "GIF cut short", false},
         {"gif cut at 80 %", cutAt(gif, 0.8), "GIF cut short", true},

@@ -140,11 +140,11 @@ e2e_case_no_display() {
 # Large pictures, as phones take them and image editors save them: a 4000 x
 # 4000 JPEG, 24-bit BMP with the 124-byte header and metafile (31 MB, 245
 # polygons of 32,000 points) in turn at the picture paths of Sondavi and
-# Lumarek, whose animations cycle through them. Each is drawn (no line says
-# a picture is not readable). After a click and the first cycles, 5 s
-# without input use little processor time and read no file again (a
-# picture decoded again reads its file again); the program never uses 100
-# MB and ends on SIGTERM within 0.5 s. Kuvaldo shows two such BMPs (the
+# Lumarek, whose animations cycle through them. Each is drawn whole (no line
+# says a picture is not readable or drawn in part). After a click and the
+# first cycles, 5 s without input use little processor time and read no
+# file again (a picture decoded again reads its file again); the program
+# never uses 100 MB and ends on SIGTERM within 0.5 s. Kuvaldo shows two such BMPs (the
 # other with the 40-byte header) stretched into small boxes at start and
 # loads the JPEG into hidden cards: it reads each shown file once.
 e2e_case_large_media() {
@@ -169,10 +169,11 @@ e2e_case_large_media() {
     large_start program/Kuvaldo "$big/big.bmp" "$big/big3.bmp"
 }
 
-# large_drawn <program>: its stderr says no picture is unreadable.
+# large_drawn <program>: its stderr says no picture is unreadable or drawn
+# only in part.
 large_drawn() {
     local said
-    said=$(grep -m1 "not readable" "$work/$(basename "$1").log" || true)
+    said=$(grep -m1 -e "not readable" -e "drawn in part" "$work/$(basename "$1").log" || true)
     [ -z "$said" ] || fail "$1: $said"
 }
 
