@@ -84,8 +84,10 @@ if (wanted('world-map')) {
     log(`world-map: ${((Date.now() - started) / 1000).toFixed(0)} s`);
     const worldCheck = checkWorld(worldData, zonePixels, PACIFIC);
     problems.push(...worldCheck.problems);
-    for (const [c, f] of Object.entries(worldCheck.figures))
-        report.push(`world-map: ${c}: ${f.land} px, ${f.own.toFixed(1)} % in its own zone, ${f.other.toFixed(1)} % of its zoned land in another's, ${f.none.toFixed(1)} % in no zone`);
+    for (const [c, s] of Object.entries(worldCheck.shares)) {
+        const per = (n) => `${((100 * n) / s.land).toFixed(2)} %`;
+        report.push(`world-map: ${c}: ${s.land} px of its colour: ${per(s.own)} right, ${per(s.wrong)} wrong, ${per(s.none)} no answer`);
+    }
     maps.push(worldData);
 }
 const results = await laying;
