@@ -14,10 +14,6 @@ const CYLINDRICALS = {
     miller: { u: (lon) => lon * rad, v: (lat) => -1.25 * Math.log(Math.tan(Math.PI / 4 + 0.4 * lat * rad)) },
     'gall stereographic': { u: (lon) => (lon * rad) / Math.SQRT2, v: (lat) => -(1 + Math.SQRT1_2) * Math.tan((lat * rad) / 2) },
     'plate carrée': { u: (lon) => lon * rad, v: (lat) => -lat * rad },
-    braun: { u: (lon) => lon * rad, v: (lat) => -2 * Math.tan((lat * rad) / 2) },
-    behrmann: { u: (lon) => lon * rad * Math.cos(30 * rad), v: (lat) => -Math.sin(lat * rad) / Math.cos(30 * rad) },
-    'gall-peters': { u: (lon) => lon * rad * Math.SQRT1_2, v: (lat) => -Math.sin(lat * rad) * Math.SQRT2 },
-    'lambert cylindrical': { u: (lon) => lon * rad, v: (lat) => -Math.sin(lat * rad) },
 };
 
 const COLOUR = { NorthAmerica: 1, SouthAmerica: 2, Europe: 3, Africa: 4, Asia: 5, Oceania: 6 };
