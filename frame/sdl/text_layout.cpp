@@ -106,10 +106,16 @@ TextLine breakWord(std::string_view text, TextLine word, int width, const Measur
     return word;
 }
 
+// A caption of up to this many lines is read at a glance, sentence by
+// sentence; a longer text reads as running prose, its lines full, and a
+// line that began with a sentence would look like a new paragraph.
+constexpr int kGlanceLines = 3;
+
 // Breaks a paragraph into as few lines as fit (as many words a line as
-// fit gives that), and among the ways to do so, ends as many lines after a
-// sentence as it can, counting only lines left at least half full; where
-// that leaves a choice, the first lines are the longest.
+// fit gives that). Among the ways to do so, a caption read at a glance
+// ends as many lines after a sentence as it can, counting only lines left
+// at least half full; where that leaves a choice, the first lines are the
+// longest.
 class ParagraphWrap {
 public:
     ParagraphWrap(std::string_view text, TextLine paragraph, int width, const Measure& measure)
@@ -122,6 +128,7 @@ public:
             lines.push_back({paragraph_.start, 0});
             return;
         }
+        bySentence_ = linesFrom(0) <= kGlanceLines;
         for (std::size_t k = 0;;) {
             const std::size_t from = startLine(lineStart(k), k, &lines);
             const std::size_t next = choose(k).next;
@@ -196,11 +203,12 @@ private:
     const Choice& choose(std::size_t k) {
         if (chosen_[k]) return *chosen_[k];
         const std::size_t from = line(k).from, fullest = line(k).fullest;
-        Choice best{fullest, -1};
-        if (fullest == words_.size()) best.sentenceEnds = 0;
+        Choice best{fullest, 0};
+        if (fullest == words_.size() || !bySentence_) return *(chosen_[k] = best);
+        best.sentenceEnds = -1;
         // A shorter line is a choice while the rest takes no more lines;
         // the shorter the line, the more the rest takes.
-        for (std::size_t next = fullest; next < words_.size() && next > k; --next) {
+        for (std::size_t next = fullest; next > k; --next) {
             if (next < fullest && linesFrom(next) > linesFrom(fullest)) break;
             const std::size_t end = words_[next - 1].end;
             const bool sentence = endsSentence(text_.substr(words_[next - 1].start, end - words_[next - 1].start)) &&
@@ -220,6 +228,7 @@ private:
     std::vector<std::optional<Line>> lines_;
     std::vector<std::optional<int>> counted_;
     std::vector<std::optional<Choice>> chosen_;
+    bool bySentence_ = false;
 };
 
 }  // namespace

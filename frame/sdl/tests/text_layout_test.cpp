@@ -71,6 +71,8 @@ TEST(WordWrap, KeepsMarksWithTheirWordsAndBreaksAfterSentences) {
         // a sentence: no gain, and the fuller first line stays.
         {"Ur preti eo ar stal-mañ. Amañ e c'hallez debriñ soubenn ha bara. Tomm eo ar preti.", 350,
          {"Ur preti eo ar stal-mañ. Amañ e", "c'hallez debriñ soubenn ha bara.", "Tomm eo ar preti."}},
+        // Running text of more than three lines keeps its lines full.
+        {"aaaa. bb cc ddd eeeeeeeee fffffffff", 100, {"aaaa. bb", "cc ddd", "eeeeeeeee", "fffffffff"}},
         {"x !", 10, {"x", "!"}},
         {"!", 100, {"!"}},
         {"Laoskit ho tro !  ", 200, {"Laoskit ho tro !  "}},
