@@ -24,13 +24,13 @@ check() {
     (cd "$clone" && "$@")
     if [ "$who" = root-read-only ]; then
         # A mount of its own, as root of a user namespace when not root.
-        local unshare=(unshare -m)
+        local unshare=(unshare -m) read_only='mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0"'
         [ "$(id -u)" -eq 0 ] || unshare=(unshare -rm)
-        if ! "${unshare[@]}" true 2>/dev/null; then
-            echo "setup: $name: not checked, this machine gives no mount namespace"
+        if ! "${unshare[@]}" sh -c "$read_only" "$work" 2>/dev/null; then
+            echo "setup: $name: not checked, this machine lets no test mount a folder read-only"
             return
         fi
-        as=("${unshare[@]}" sh -c 'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0" && exec "$@"' "$clone")
+        as=("${unshare[@]}" sh -c "$read_only"' && exec "$@"' "$clone")
     elif [ "$(id -u)" -eq 0 ]; then
         as=(runuser -u nobody --)
     else
