@@ -133,6 +133,8 @@ TEST(SoundDecode, ConvertsIntoTheDevicesFormatAtTheSoundsLength) {
         {"a header the check refuses", wav({format(1, 8000, 8), chunk("data", samples(10), 1u << 20)}), 0, "claims"},
         {"an encoding SDL does not read", wav({withFormatTag(format(1, 8000, 8), 0x55), chunk("data", samples(800))}),
          0, ""},
+        {"nine channels, which SDL loads but does not convert", wav({format(9, 8000, 8), chunk("data", samples(900))}),
+         0, "channels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
