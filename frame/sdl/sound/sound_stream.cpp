@@ -5,9 +5,8 @@
 namespace frame::sdl {
 namespace {
 
-// Sample frames of the file converted at a time: at most a quarter of a
-// second, some 45 KB once converted even from the lowest rate. SDL's
-// converter drops part of the end of a sound put in larger pieces.
+// Sample frames of the file given to the converter at a time; SDL's
+// converter drops part of the end of a sound given in larger pieces.
 constexpr std::size_t kPieceFrames = 256;
 
 std::size_t frameBytes(const SDL_AudioSpec& format) {

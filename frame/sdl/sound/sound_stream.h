@@ -1,7 +1,8 @@
 // A sound converted to the device's rate, sample format and channels as it
-// plays, a bounded piece of the file's samples at a time: starting a sound
-// costs the same whatever its length, and the converted samples held never
-// exceed one piece more than the device asks for at once.
+// plays, a small piece of the file's samples at a time: starting a sound
+// costs the same whatever its length, and what is held converted stays
+// under 150 KB (SDL's converter gathers pieces up to a buffer of its own;
+// from 1 kHz that buffer makes about 140 KB).
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace frame::sdl {
 class SoundStream {
 public:
     // nullptr, with SDL's reason in `problem`, when SDL cannot convert the
-    // sound to the device's format (its first piece is converted here).
+    // sound to the device's format (its first piece is given to the
+    // converter here).
     static std::unique_ptr<SoundStream> open(LoadedSound sound, const SDL_AudioSpec& device, std::string& problem);
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;

@@ -191,22 +191,26 @@ TEST(SoundDecode, TheFuzzersFileAtFourMegahertzIsRefused) {
     EXPECT_NE(problem.find("4194302 Hz"), std::string::npos) << problem;
 }
 
-// Three minutes at 8 kHz become 31 MB at the device's rate; they are
-// converted a piece at a time as they are read, never held whole.
+// Three minutes of 8-bit mono become 31 MB at the device's rate; they are
+// converted a piece at a time as they are read, never held whole, also
+// from the lowest rate, where a piece grows most.
 TEST(SoundDecode, ALongSoundIsConvertedInBoundedPiecesAsItIsRead) {
-    const Bytes threeMinutes = wav({format(1, 8000, 8), chunk("data", samples(8000 * 179))});
-    std::string problem;
-    auto sound = loadSound(threeMinutes, problem);
-    ASSERT_TRUE(sound) << problem;
-    const auto stream = SoundStream::open(std::move(*sound), cdDevice(), problem);
-    ASSERT_TRUE(stream) << problem;
-    EXPECT_EQ(stream->milliseconds(), 179000u);
-    EXPECT_LT(stream->heldBytes(), 64u << 10) << "opening converts one piece only";
+    for (const std::uint32_t rate : {8000u, 1000u}) {
+        SCOPED_TRACE(testing::Message() << rate << " Hz");
+        const Bytes threeMinutes = wav({format(1, rate, 8), chunk("data", samples(rate * 179))});
+        std::string problem;
+        auto sound = loadSound(threeMinutes, problem);
+        ASSERT_TRUE(sound) << problem;
+        const auto stream = SoundStream::open(std::move(*sound), cdDevice(), problem);
+        ASSERT_TRUE(stream) << problem;
+        EXPECT_EQ(stream->milliseconds(), 179000u);
+        EXPECT_LT(stream->heldBytes(), 150u << 10) << "opening converts one piece at most";
 
-    const auto converted = convert(threeMinutes, cdDevice(), problem);
-    ASSERT_TRUE(converted) << problem;
-    EXPECT_NEAR(static_cast<double>(converted->bytes) / (44100 * 4), 179, 0.05);
-    EXPECT_LT(converted->mostHeld, 64u << 10);
+        const auto converted = convert(threeMinutes, cdDevice(), problem);
+        ASSERT_TRUE(converted) << problem;
+        EXPECT_NEAR(static_cast<double>(converted->bytes) / (44100 * 4), 179, 0.05);
+        EXPECT_LT(converted->mostHeld, 150u << 10);
+    }
 }
 
 }  // namespace
