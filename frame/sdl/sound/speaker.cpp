@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-
 namespace frame::sdl {
 
 namespace {
