@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
-#include <memory>
 
 #include <SDL_rwops.h>
 
@@ -28,9 +26,11 @@ bool lastsTooLong(std::uint64_t bytes, const SDL_AudioSpec& format) {
     return bytes / std::max<std::uint64_t>(bytesPerSecond(format), 1) >= kMaxSoundSeconds;
 }
 
-struct LoadedWavDeleter {
-    void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
-};
+std::optional<std::string> rateProblem(int rate) {
+    if (rate < kMinSoundRate) return "a sample rate of " + std::to_string(rate) + " Hz, below 1 kHz";
+    if (rate > kMaxSoundRate) return "a sample rate of " + std::to_string(rate) + " Hz, above 384 kHz";
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -66,56 +66,34 @@ std::uint64_t bytesPerSecond(const SDL_AudioSpec& format) {
     return std::uint64_t{static_cast<unsigned>(format.freq)} * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
 }
 
-std::optional<std::vector<std::uint8_t>> decodeSound(Bytes bytes, const SDL_AudioSpec& device, std::string& problem) {
+std::optional<LoadedSound> loadSound(Bytes bytes, std::string& problem) {
     if (auto why = wavProblem(bytes)) {
         problem = *why;
         return std::nullopt;
     }
-    SDL_AudioSpec source{};
+    LoadedSound sound;
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &source, &raw, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &sound.format, &raw,
+                        &length)) {
         problem = SDL_GetError();
         return std::nullopt;
     }
-    std::unique_ptr<Uint8, LoadedWavDeleter> loaded(raw);
+    sound.samples.reset(raw);
+    // The rate as SDL read it is the one its converter would be given.
+    if (auto why = rateProblem(sound.format.freq)) {
+        problem = *why;
+        return std::nullopt;
+    }
     // A header whose sample size lies passes the check above; the decoded
     // length cannot lie.
-    if (lastsTooLong(length, source)) {
+    if (lastsTooLong(length, sound.format)) {
         problem = tooLong();
         return std::nullopt;
     }
-    if (length == 0) return std::vector<std::uint8_t>{};  // silence, which still cuts the sound playing
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format, device.channels,
-                          device.freq) < 0) {
-        problem = SDL_GetError();
-        return std::nullopt;
-    }
-    // The conversion works in place in a buffer len_mult times the samples.
-    const std::size_t workBytes = std::size_t{length} * static_cast<std::size_t>(cvt.len_mult);
-    if (workBytes > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        problem = tooLong();
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> samples(workBytes);
-    std::memcpy(samples.data(), raw, length);
-    loaded.reset();
-    if (cvt.needed) {
-        cvt.buf = samples.data();
-        cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            problem = SDL_GetError();
-            return std::nullopt;
-        }
-        samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-    }
-    if (lastsTooLong(samples.size(), device)) {  // resampling rounds up by a few frames
-        problem = tooLong();
-        return std::nullopt;
-    }
-    samples.shrink_to_fit();
-    return samples;
+    const std::size_t frameBytes = sound.format.channels * (SDL_AUDIO_BITSIZE(sound.format.format) / 8);
+    sound.length = length - length % std::max<std::size_t>(frameBytes, 1);
+    return sound;
 }
 
 }  // namespace frame::sdl

@@ -1,22 +1,18 @@
 #include "frame/sdl/sound/speaker.h"
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
 
 #include <dlfcn.h>
 
 #include <SDL.h>
 
-#include "frame/sdl/sound/sound_decode.h"
-
 namespace frame::sdl {
 
 namespace {
 
 constexpr int kRate = 22050;
-// Decoded sounds kept for replay: many short words, or a few long tunes.
-constexpr std::size_t kMaxSounds = 48;
-constexpr std::size_t kMaxSoundBytes = std::size_t{48} << 20;
 // Silence after the last sound before the device closes: long enough that
 // a game's run of sounds keeps it open.
 constexpr Uint64 kQuietBeforeCloseMs = 4000;
@@ -84,10 +80,7 @@ void Speaker::close() {
     if (state_ != State::Open) return;
     SDL_CloseAudioDevice(device_);
     device_ = 0;
-    // Decoded sounds follow the device's format, which may differ on reopening.
-    sounds_.clear();
-    soundBytes_ = 0;
-    beep_.clear();
+    playing_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state_ = State::Closed;
 }
@@ -97,10 +90,18 @@ std::optional<Uint64> Speaker::closeAt() const {
     return quietFrom_ + kQuietBeforeCloseMs;
 }
 
+bool Speaker::playing() const {
+    if (state_ != State::Open) return false;
+    SDL_LockAudioDevice(device_);
+    const bool sounding = playing_ && !playing_->ended();
+    SDL_UnlockAudioDevice(device_);
+    return sounding;
+}
+
 void Speaker::closeIfQuiet(Uint64 now) {
     const auto due = closeAt();
     if (!due || now < *due) return;
-    if (SDL_GetQueuedAudioSize(device_) > 0) {
+    if (playing()) {
         quietFrom_ = now;  // longer than its data said: wait for it
         return;
     }
@@ -115,6 +116,13 @@ void Speaker::release() {
     play(file);
 }
 
+void Speaker::fill(void* speaker, Uint8* out, int length) {
+    auto& self = *static_cast<Speaker*>(speaker);
+    const auto wanted = static_cast<std::size_t>(length);
+    const std::size_t written = self.playing_ ? self.playing_->read(out, wanted) : 0;
+    std::memset(out + written, self.format_.silence, wanted - written);
+}
+
 bool Speaker::open() {
     if (state_ != State::Closed) return state_ == State::Open;
     state_ = State::Unavailable;
@@ -123,6 +131,8 @@ bool Speaker::open() {
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
+    wanted.callback = &Speaker::fill;
+    wanted.userdata = this;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         quietenAlsa();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format_,
@@ -134,33 +144,25 @@ bool Speaker::open() {
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
-    std::string problem;
-    beep_ = decodeSound(defaultSoundWav(), format_, problem).value_or(Samples{});
     state_ = State::Open;
     return true;
 }
 
-const Speaker::Samples& Speaker::samplesFor(const std::optional<std::filesystem::path>& file) {
-    if (!file) return beep_;
-    const std::string path = file->string();
-    if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
-    const auto bytes = files_.read(*file);
-    if (!bytes) return beep_;
-    std::string problem;
-    auto samples = decodeSound(*bytes, format_, problem);
-    if (!samples) {
-        files_.refuse(*file, problem);
-        return beep_;
-    }
-    makeRoomFor(samples->size());
-    soundBytes_ += samples->size();
-    return sounds_[path] = std::move(*samples);
+std::unique_ptr<SoundStream> Speaker::streamOf(const std::vector<std::uint8_t>& wav, std::string& problem) const {
+    auto sound = loadSound(wav, problem);
+    return sound ? SoundStream::open(std::move(*sound), format_, problem) : nullptr;
 }
 
-void Speaker::makeRoomFor(std::size_t bytes) {
-    if (sounds_.size() < kMaxSounds && soundBytes_ + bytes <= kMaxSoundBytes) return;
-    sounds_.clear();
-    soundBytes_ = 0;
+std::unique_ptr<SoundStream> Speaker::streamFor(const std::optional<std::filesystem::path>& file) {
+    static const std::vector<std::uint8_t> beep = defaultSoundWav();
+    std::string problem;
+    if (file) {
+        if (const auto bytes = files_.read(*file)) {
+            if (auto stream = streamOf(*bytes, problem)) return stream;
+            files_.refuse(*file, problem);
+        }
+    }
+    return streamOf(beep, problem);
 }
 
 void Speaker::play(const std::optional<std::filesystem::path>& file) {
@@ -169,11 +171,12 @@ void Speaker::play(const std::optional<std::filesystem::path>& file) {
         return;
     }
     if (!open()) return;
-    const Samples& samples = samplesFor(file);
-    SDL_ClearQueuedAudio(device_);
-    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
-    const std::uint64_t rate = bytesPerSecond(format_);
-    quietFrom_ = SDL_GetTicks64() + (rate ? samples.size() * Uint64{1000} / rate : 0);
+    auto next = streamFor(file);
+    quietFrom_ = SDL_GetTicks64() + (next ? next->milliseconds() : 0);
+    SDL_LockAudioDevice(device_);
+    playing_.swap(next);
+    SDL_UnlockAudioDevice(device_);
+    // The sound cut, if any, goes here, outside the device's lock.
 }
 
 }  // namespace frame::sdl

@@ -2,14 +2,15 @@
 // unreadable file plays a short built-in beep. Audio opens with the first
 // sound, and a machine without an audio device stays silent. Files are read
 // through the media-file reader and checked before SDL's WAV loader sees
-// them; the sound playing is the device's queue, emptied for the next one.
+// them; the sound playing is converted by the device's own thread as it
+// plays, so starting one costs the same whatever its length.
 // An open audio device keeps a thread running, so it is closed again once
 // the last sound has been silent for a while and reopened by the next one.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <SDL_audio.h>
 
 #include "frame/media_file.h"
+#include "frame/sdl/sound/sound_stream.h"
 
 namespace frame::sdl {
 
@@ -40,6 +42,8 @@ public:
     std::optional<Uint64> closeAt() const;
     void closeIfQuiet(Uint64 now);
     bool isOpen() const { return state_ == State::Open; }
+    // Whether the sound last played is still sounding.
+    bool playing() const;
 
     // The built-in sound as a complete WAV file.
     static std::vector<std::uint8_t> defaultSoundWav();
@@ -47,16 +51,15 @@ public:
 private:
     bool open();
     void close();
-    using Samples = std::vector<std::uint8_t>;
-    const Samples& samplesFor(const std::optional<std::filesystem::path>& file);
-    void makeRoomFor(std::size_t bytes);
+    std::unique_ptr<SoundStream> streamFor(const std::optional<std::filesystem::path>& file);
+    std::unique_ptr<SoundStream> streamOf(const std::vector<std::uint8_t>& wav, std::string& problem) const;
+    // The device thread's call for its next samples.
+    static void fill(void* speaker, Uint8* out, int length);
 
     enum class State { Closed, Open, Unavailable } state_ = State::Closed;
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec format_{};  // the device's, which decoded sounds follow
-    Samples beep_;
-    std::map<std::string, Samples> sounds_;  // the sounds that decoded
-    std::size_t soundBytes_ = 0;
+    SDL_AudioSpec format_{};  // the device's, which sounds are converted to
+    std::unique_ptr<SoundStream> playing_;  // shared with the device's thread, under its lock
     MediaFiles files_{"sound", "the default sound plays instead"};
     Uint64 quietFrom_ = 0;  // when the sound playing last ends
     bool held_ = false;
