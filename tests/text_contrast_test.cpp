@@ -37,6 +37,7 @@
 #include "games/shapes/virnadel/tests/virnadel_fixture.h"
 #include "games/toddler/selvaro1/tests/selvaro1_fixture.h"
 #include "games/toddler/selvaro2/tests/selvaro2_fixture.h"
+#include "games/toddler/selvaro3/selvaro3.h"
 #include "games/toddler/selvaro4/tests/selvaro4_fixture.h"
 #include "games/yesno/trevanok/tests/trevanok_fixture.h"
 #include "launcher/halvarin/game_labels.h"
@@ -489,6 +490,18 @@ const std::vector<Screen>& screens() {
         {"Selvaro4, every korrigan on its shadow", playing<games::Selvaro4>([](Driver& d) {
              for (int j : {3, 1, 5, 2, 4}) d.drag(games::selvaro4::testing::figure(j), {}, games::selvaro4::testing::shadow(j));
          })},
+        {"Selvaro1, the quit question", playing<games::Selvaro1>([](Driver& d) { d.click("Lab_kuitaad"); })},
+        {"Selvaro1, the quit question over the photo", playing<games::Selvaro1>([](Driver& d) {
+             games::selvaro1::testing::armAndUncover(d);
+             d.click("Lab_kuitaad");
+         })},
+        {"Selvaro2, the quit question", playing<games::Selvaro2>([](Driver& d) { d.click("Lab_kuitaad"); })},
+        {"Selvaro2, the quit question over the photo", playing<games::Selvaro2>([](Driver& d) {
+             games::selvaro2::testing::takeCoins(d, 6);
+             d.click("Lab_kuitaad");
+         })},
+        {"Selvaro3, the quit question", playing<games::Selvaro3>([](Driver& d) { d.click("Lab_kuitaad"); })},
+        {"Selvaro4, the quit question", playing<games::Selvaro4>([](Driver& d) { d.click("Label2"); })},
         {"Udravik, a story's first page", playing<games::Udravik>([](Driver& d) { d.click(games::udravik::testing::titleOf(1)); })},
         {"Udravik, a story's end", playing<games::Udravik>([](Driver& d) {
              d.click(games::udravik::testing::titleOf(1));
