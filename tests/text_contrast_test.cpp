@@ -66,9 +66,9 @@ double contrast(Argb a, Argb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// How a caption reads: the pixels just outside its letters' edges, how many
-// of them show one of our paintings, and how many of those stand under the
-// least contrast asked of the caption.
+// How a line of a caption reads: the pixels just outside its letters'
+// edges, how many of them show one of our paintings, and how many of those
+// stand under the least contrast asked of the caption.
 struct Reading {
     int edges = 0;
     int painted = 0;
@@ -247,9 +247,9 @@ double leastFor(frame::Program& program, const Control& label) {
 void expectEveryCaptionReads(Driver& d, Drawn& drawn) {
     for (Control* label : shownCaptions(d.form())) {
         for (const Reading& r : drawn.readings(*label, leastFor(d.program(), *label))) {
-        // A few pixels of the ring touching a painting's edge do not count.
-        if (r.edges == 0 || r.painted * 10 < r.edges) continue;
-        EXPECT_LE(r.under, r.painted * kSmallShare) << label->name() << " \"" << label->caption << "\": " << r;
+            // A few pixels of the ring touching a painting's edge do not count.
+            if (r.edges == 0 || r.painted * 10 < r.edges) continue;
+            EXPECT_LE(r.under, r.painted * kSmallShare) << label->name() << " \"" << label->caption << "\": " << r;
         }
     }
 }
