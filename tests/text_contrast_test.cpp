@@ -27,6 +27,7 @@
 #include "games/falling/falling_numbers/tests/falling_fixture.h"
 #include "games/falling/pelgrano/pelgrano.h"
 #include "games/falling/taldrumo/taldrumo.h"
+#include "games/falling/tiruvel/tests/tiruvel_fixture.h"
 #include "games/geography/kestrove/tests/kestrove_fixture.h"
 #include "games/gridsearch/ambrelo/tests/ambrelo_fixture.h"
 #include "games/gridsearch/ferosal/tests/ferosal_fixture.h"
@@ -489,6 +490,17 @@ const std::vector<Screen>& screens() {
         {"Selvaro2, every coin taken", playing<games::Selvaro2>([](Driver& d) { games::selvaro2::testing::takeCoins(d, 6); })},
         {"Selvaro4, every korrigan on its shadow", playing<games::Selvaro4>([](Driver& d) {
              for (int j : {3, 1, 5, 2, 4}) d.drag(games::selvaro4::testing::figure(j), {}, games::selvaro4::testing::shadow(j));
+         })},
+        {"Tiruvel, the loss", playing<games::Tiruvel>([](Driver& d) {
+             d.random({0.05f});
+             d.click("Image21");
+             d.advance(23 * 300);
+             ASSERT_TRUE(d.visible("Label10"));
+         })},
+        {"Tiruvel, the win", playing<games::Tiruvel>([](Driver& d) {
+             games::tiruvel::testing::drawColumn6500(d);
+             games::tiruvel::testing::playUntil(d, [&d] { return d.visible("Label6"); });
+             ASSERT_TRUE(d.visible("Label6"));
          })},
         {"Selvaro1, the quit question", playing<games::Selvaro1>([](Driver& d) { d.click("Lab_kuitaad"); })},
         {"Selvaro1, the quit question over the photo", playing<games::Selvaro1>([](Driver& d) {
