@@ -391,6 +391,16 @@ std::function<void(const Check&)> kestroveTimedOut(int wrong) {
     };
 }
 
+// A right answer: the continent's map, its animal and the animal's name.
+std::function<void(const Check&)> kestroveFound(games::kestrove::Continent continent) {
+    return [continent](const Check& check) {
+        games::kestrove::testing::Game game;
+        game.startTry(continent);
+        game.answerRight(continent);
+        check(game.d);
+    };
+}
+
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
         {"Trevanok, a question", trevanokPlaying([](trevanok::Game& g) { g.start(); })},
@@ -448,6 +458,12 @@ const std::vector<Screen>& screens() {
         {"Kestrove, the time-out", kestroveTimedOut(0)},
         {"Kestrove, a wrong answer after the time-out", kestroveTimedOut(1)},
         {"Kestrove, the defeat after time-outs", kestroveTimedOut(5)},
+        {"Kestrove, Africa found", kestroveFound(games::kestrove::Continent::Africa)},
+        {"Kestrove, Asia found", kestroveFound(games::kestrove::Continent::Asia)},
+        {"Kestrove, Europe found", kestroveFound(games::kestrove::Continent::Europe)},
+        {"Kestrove, North America found", kestroveFound(games::kestrove::Continent::NorthAmerica)},
+        {"Kestrove, South America found", kestroveFound(games::kestrove::Continent::SouthAmerica)},
+        {"Kestrove, Oceania found", kestroveFound(games::kestrove::Continent::Oceania)},
         {"Kestrove, the victory", [](const Check& check) {
              games::kestrove::testing::Game game;
              game.rightAnswers(10);
