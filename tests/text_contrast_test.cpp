@@ -139,10 +139,16 @@ public:
     // it, hides.
     int lettersCovered(Control& label) {
         const SDL_Rect box = pixelBox(label);
-        const std::vector<bool> shown = pixels_.letters(label, box);
         std::vector<Control*> pictures;
-        for (auto& c : program_.form().controls())
-            if (c.visible && &c != &label && c.picture.from == frame::Picture::From::Design) pictures.push_back(&c);
+        for (auto& c : program_.form().controls()) {
+            if (!c.visible || &c == &label || c.picture.from != frame::Picture::From::Design) continue;
+            // A stretched picture may be drawn a pixel or two beyond its box.
+            SDL_Rect place = pixelBox(c);
+            place = {place.x - 2, place.y - 2, place.w + 4, place.h + 4};
+            if (SDL_HasIntersection(&place, &box)) pictures.push_back(&c);
+        }
+        if (pictures.empty()) return 0;
+        const std::vector<bool> shown = pixels_.letters(label, box);
         for (Control* c : pictures) c->visible = false;
         const std::vector<bool> bare = pixels_.letters(label, box);
         for (Control* c : pictures) c->visible = true;
