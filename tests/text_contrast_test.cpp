@@ -110,14 +110,16 @@ public:
     // One reading for each line of the caption: a line half on a pale ground
     // does not hide behind the others.
     std::vector<Reading> readings(Control& label, double least) {
-        const std::vector<bool> letters = pixels_.letters(label, pixelBox(label));
-        const std::vector<bool> edges = ring(letters);
-        const std::vector<int> line = linesOf(letters);
+        const SDL_Rect box = pixelBox(label);
+        const std::vector<bool> letters = pixels_.letters(label, box);
+        const SDL_Rect around = aroundBox(box);
+        const std::vector<bool> edges = ring(letters, around);
+        const std::vector<int> line = linesOf(letters, around);
         const Argb ink = frame::sdl::colourOf(label.foreColor);
         std::vector<Reading> lines(static_cast<std::size_t>(*std::max_element(line.begin(), line.end()) + 1));
         std::vector<std::vector<double>> ratios(lines.size());
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
+        for (int y = around.y; y < around.y + around.h; ++y)
+            for (int x = around.x; x < around.x + around.w; ++x) {
                 const std::size_t i = index(x, y);
                 if (!edges[i] || line[y] < 0) continue;
                 Reading& r = lines[line[y]];
@@ -198,13 +200,13 @@ private:
     // For each row of the window, the line of letters it belongs to, counted
     // from 0 down; a row next to a line, where the line's edge runs, belongs
     // to it; -1 elsewhere.
-    std::vector<int> linesOf(const std::vector<bool>& letters) const {
+    std::vector<int> linesOf(const std::vector<bool>& letters, const SDL_Rect& around) const {
         std::vector<bool> inked(height_);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_ && !inked[y]; ++x) inked[y] = letters[index(x, y)];
+        for (int y = around.y; y < around.y + around.h; ++y)
+            for (int x = around.x; x < around.x + around.w && !inked[y]; ++x) inked[y] = letters[index(x, y)];
         std::vector<int> line(height_, -1);
         int count = 0;
-        for (int y = 0; y < height_; ++y) {
+        for (int y = around.y; y < around.y + around.h; ++y) {
             if (!inked[y]) continue;
             if (y == 0 || !inked[y - 1]) ++count;
             for (int near = std::max(0, y - 1); near <= std::min(height_ - 1, y + 1); ++near) line[near] = count - 1;
@@ -212,11 +214,19 @@ private:
         return line;
     }
 
-    // The pixels next to the mask's, outside it.
-    std::vector<bool> ring(const std::vector<bool>& mask) const {
+    // The box and the pixel around it, inside the window: where a caption's
+    // letters and their edges lie.
+    SDL_Rect aroundBox(const SDL_Rect& box) const {
+        const int left = std::max(0, box.x - 1), top = std::max(0, box.y - 1);
+        const int right = std::min(width_, box.x + box.w + 1), bottom = std::min(height_, box.y + box.h + 1);
+        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    }
+
+    // The pixels next to the mask's, outside it; the mask lies inside `around`.
+    std::vector<bool> ring(const std::vector<bool>& mask, const SDL_Rect& around) const {
         std::vector<bool> out(mask.size());
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
+        for (int y = around.y; y < around.y + around.h; ++y)
+            for (int x = around.x; x < around.x + around.w; ++x) {
                 if (!mask[index(x, y)]) continue;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
