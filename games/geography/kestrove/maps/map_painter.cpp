@@ -168,7 +168,7 @@ void paint(const MapData& map, frame::art::Canvas& canvas) {
     // The swatch takes the colour its country is painted in.
     for (const maps::Key& key : map.keys) {
         o.rect(key.box, kKeyBox);
-        o.outline(o.x(key.box[0]), o.y(key.box[1]), o.x(key.box[2]), o.y(key.box[3]), kKeyLine);
+        o.outline(o.x(key.box[0]), o.y(key.box[1]), o.x(key.box[2]), o.y(key.box[3]), kKeyFrame);
         const auto region = std::find_if(map.regions.begin(), map.regions.end(), [&](const maps::Region& g) { return g.label == key.label; });
         o.rect(key.swatch, colours[static_cast<std::size_t>(region - map.regions.begin()) + 1]);
     }

@@ -30,6 +30,9 @@ constexpr frame::art::Argb kUnnamed = frame::art::rgb(128, 128, 128);
 constexpr frame::art::Argb kBorder = frame::art::rgb(0, 0, 0);
 constexpr frame::art::Argb kKeyBox = frame::art::rgb(0, 0, 0);
 constexpr frame::art::Argb kKeyLine = frame::art::rgb(192, 192, 192);
+// The name boxes' frame, darker than the leader lines: the white names run
+// close to it.
+constexpr frame::art::Argb kKeyFrame = frame::art::rgb(128, 128, 128);
 constexpr frame::art::Argb kMarkRing = frame::art::rgb(0, 0, 0);
 constexpr frame::art::Argb kMarkDot = frame::art::rgb(255, 255, 255);
 constexpr frame::art::Argb kInsetFrame = frame::art::rgb(255, 255, 255);
