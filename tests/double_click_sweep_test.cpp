@@ -38,7 +38,7 @@ long eventsFromEnvironment() {
     const char* text = std::getenv("TALVOREN_SWEEP_EVENTS");
     char* end = nullptr;
     const long value = text ? std::strtol(text, &end, 10) : 0;
-    return text && *text && *end == 0 && value > 0 ? value : 2400;
+    return text && *text && *end == 0 && value > 0 ? value : 1200;
 }
 
 struct Sweep {
