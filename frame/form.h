@@ -50,7 +50,11 @@ public:
     // DragDrop handler; the argument is the dragged control.
     void onDropLost(std::function<void(Control&)> handler) { dropLost_ = std::move(handler); }
 
-    // Input.
+    // Input. A press within 500 ms and 4 pixels of the press before it is
+    // the second of a double click: it raises DblClick as it goes down, on
+    // the windowless control under it whatever the first press hit (on a
+    // windowed control only when the first press was in it), and its
+    // release clicks nothing; a press on a draggable control drags.
     void load();
     void mouseDown(int x, int y);
     void mouseUp(int x, int y);

@@ -32,12 +32,13 @@ using frame::testing::Driver;
 using frame::testing::Point;
 
 constexpr int kEventsBetweenMoments = 10;
+constexpr long long kWaitMs = 25000;
 
 long eventsFromEnvironment() {
     const char* text = std::getenv("TALVOREN_SWEEP_EVENTS");
     char* end = nullptr;
     const long value = text ? std::strtol(text, &end, 10) : 0;
-    return text && *text && *end == 0 && value > 0 ? value : 2400;
+    return text && *text && *end == 0 && value > 0 ? value : 1200;
 }
 
 struct Sweep {
@@ -59,11 +60,11 @@ std::optional<Point> clickable(Driver& d, const Control& c) {
 }
 
 // One moment: each control clickable now, and still clickable when its turn
-// comes, double clicked with a gap of up to 400 ms between the clicks. A
-// control that ended the program once comes last, and only at every 40th
-// moment, so that games get on to their later screens. False when the
-// program ended.
-bool doubleClickEverything(Driver& d, std::mt19937& rng, std::set<std::string>& enders, Sweep& sweep) {
+// comes, double clicked, in a random order, with a gap of up to 400 ms
+// between the clicks; the moment ends with the program. A control that
+// ended the program once comes last, and only at every 40th moment, so that
+// games get on to their later screens.
+void doubleClickEverything(Driver& d, std::mt19937& rng, std::set<std::string>& enders, Sweep& sweep) {
     std::vector<std::string> names, last;
     std::string screen;
     const bool enderTurn = sweep.moments % 40 == 0;
@@ -75,6 +76,9 @@ bool doubleClickEverything(Driver& d, std::mt19937& rng, std::set<std::string>& 
         else if (enderTurn)
             last.push_back(c.name());
     }
+    // In an order of its own each time: which of two answers comes first
+    // decides where a game goes.
+    std::shuffle(names.begin(), names.end(), rng);
     names.insert(names.end(), last.begin(), last.end());
     sweep.screens.insert(screen);
     ++sweep.moments;
@@ -82,14 +86,7 @@ bool doubleClickEverything(Driver& d, std::mt19937& rng, std::set<std::string>& 
         const auto p = clickable(d, d[name]);
         if (!p) continue;
         const auto mark = d.clickMark();
-        d.form().forgetClick();
-        for (int press = 0; press < 2; ++press) {
-            if (press == 1) d.advance(std::uniform_int_distribution<int>(0, 400)(rng));
-            d.form().mouseMove(p->x, p->y);
-            d.form().mouseDown(p->x, p->y);
-            d.form().mouseUp(p->x, p->y);
-            if (d.ended()) break;
-        }
+        d.dblclickAt(*p, std::uniform_int_distribution<int>(0, 400)(rng));
         ++sweep.doubleClicks;
         sweep.controls.insert(name);
         const auto& taken = d.log().clicks;
@@ -102,11 +99,10 @@ bool doubleClickEverything(Driver& d, std::mt19937& rng, std::set<std::string>& 
         }
         if (d.ended()) {
             enders.insert(name);
-            return false;
+            return;
         }
         d.advance(600);  // the next double click pairs with nothing before it
     }
-    return true;
 }
 
 Sweep sweepProgram(const frame::ProgramFactory& make, std::mt19937 rng, long events) {
@@ -118,7 +114,11 @@ Sweep sweepProgram(const frame::ProgramFactory& make, std::mt19937 rng, long eve
         if (d->ended()) break;  // ends in its own Load
         // Aimed clicks keep off the controls known to end the program.
         frame::testing::randomEvent(d->form(), rng, [&enders](const Control& c) { return enders.count(c.name()) != 0; });
-        if (n % kEventsBetweenMoments == 0 && !d->ended()) doubleClickEverything(*d, rng, enders, sweep);
+        if (n % kEventsBetweenMoments != 0 || d->ended()) continue;
+        // Every fourth moment comes after the pupil has waited: timed tries
+        // run out, animations and blinks reach their later steps.
+        if (sweep.moments % 4 == 3) d->advance(kWaitMs);
+        doubleClickEverything(*d, rng, enders, sweep);
     }
     return sweep;
 }

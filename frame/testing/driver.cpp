@@ -66,9 +66,10 @@ void Driver::click(std::string_view control) { clickAt(pointOn(control)); }
 
 void Driver::dblclick(std::string_view control) { dblclickAt(pointOn(control)); }
 
-void Driver::dblclickAt(Point p) {
+void Driver::dblclickAt(Point p, long long gapMs) {
     form().forgetClick();
     pressAndRelease(p);
+    advance(gapMs);
     pressAndRelease(p);
 }
 

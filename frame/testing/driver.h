@@ -34,10 +34,10 @@ public:
 
     void load() { form().load(); }
     void click(std::string_view control);
-    // Two clicks at once at one point: the second press lands on whatever
-    // the first click left there.
+    // Two clicks at one point, `gapMs` apart: the second press lands on
+    // whatever the first click left there.
     void dblclick(std::string_view control);
-    void dblclickAt(Point p);
+    void dblclickAt(Point p, long long gapMs = 0);
     // A single click, however soon after the last one.
     void clickAt(Point p);
     void clickBackground();

@@ -71,6 +71,22 @@ TEST(Click, NeedsPressAndReleaseOverTheSameControl) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"A.Click", "window.Click"}));
 }
 
+TEST(Click, SecondClickWithinHalfASecondIsADoubleClick) {
+    LoggedForm f(layout());
+    f.logEvents("A", {Event::Click, Event::DblClick});
+    f.logEvents("B", {Event::Click});
+    f.form.load();
+    f.click(100, 100);
+    f.form.advanceTo(500);
+    f.click(100, 100);  // within 500 ms: DblClick
+    f.click(100, 100);  // a third click starts again
+    f.form.advanceTo(1200);
+    f.click(100, 100);  // 700 ms later: a plain click
+    f.form.advanceTo(1300);
+    f.click(2000, 2000);  // another control: a plain click
+    EXPECT_EQ(f.log, (std::vector<std::string>{"A.Click", "A.DblClick", "A.Click", "A.Click", "B.Click"}));
+}
+
 // Controls whose Click hides them, over what a second press then meets: a
 // label over a label and over the background, a button over a button and
 // over a label, a label in a frame; two labels of their own, and a card.

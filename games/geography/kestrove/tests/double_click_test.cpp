@@ -41,6 +41,7 @@ TEST(DoubleClick, APictureThatGoesOnLeavesTheNewQuestionUnanswered) {
          },
          "Image17", Continent::Europe, "Afrika", "0"},
         {"victory picture", [](Game& g) { g.rightAnswers(10); }, "Image1", Continent::NorthAmerica, "Afrika", "0"},
+        {"defeat picture", [](Game& g) { g.wrongAnswers(5); }, "Image20", Continent::NorthAmerica, "Afrika", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
