@@ -130,6 +130,7 @@ void StartedPrograms::handFocusOn(Window gone) {
     scene.stacking.assign(stacking.begin(), stacking.end());
     const WindowId target = windowToActivate(scene);
     if (target == 0) return;
+    if (target != x->window) tellFocusHandedOver(*x, target);
     // A window manager that never gives the focus on its own to a window
     // without a task-bar button (openbox) would hand it to another
     // program's window, or leave it nowhere.

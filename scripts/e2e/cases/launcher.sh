@@ -247,24 +247,32 @@ e2e_case_quick_double_click_on_a_menu_entry_under_metacity() {
 
 # Two games run when the menu was raised over a running one (as a task
 # switcher does) and an entry was clicked: quitting the front one brings up
-# the other, not the menu over it.
-two_games_the_front_one_quit() {
-    local menu first shot="$work/two-games.png"
+# the other, not the menu over it. two_games <wm> <label> <game> <label>
+# <game> starts them from page 2; the first one's window in $first, its
+# process in $first_pid.
+two_games() {
+    local menu
     e2e_window_manager "$1"
     e2e_start_program program/Halvarin
     menu=$E2E_WINDOW
     e2e_click 360 64                       # "Kelc'hiad 2"
-    e2e_click 100 176                      # Sondavi
-    e2e_expect_started program/Sondavi
+    e2e_click ${2/,/ }
+    e2e_expect_started "program/$3"
     e2e_expect_in_front
     first=$E2E_WINDOW
+    first_pid=$(started_pid "program/$3")
     xdotool windowactivate --sync "$menu"
     E2E_WINDOW=$menu
     e2e_expect_in_front
-    e2e_click 100 272                      # Udravik
-    e2e_expect_started program/Udravik
+    e2e_click ${4/,/ }
+    e2e_expect_started "program/$5"
     e2e_expect_in_front
-    e2e_click 590 464                      # its "Kuitaad"
+}
+
+two_games_the_front_one_quit() {
+    local first first_pid shot="$work/two-games.png"
+    two_games "$1" 100,176 Sondavi 100,272 Udravik
+    e2e_click 590 464                      # Udravik's "Kuitaad"
     E2E_WINDOW=$first
     e2e_expect_in_front
     e2e_see "$shot" '[ "$(menu_colour_count "$shot" 640x480+0+0 "#FFFFC0")" -gt 50000 ]' || fail "Sondavi's back colour is not in front"
@@ -273,6 +281,20 @@ two_games_the_front_one_quit() {
 
 e2e_case_two_games_the_front_one_quit_under_openbox() { two_games_the_front_one_quit openbox; }
 e2e_case_two_games_the_front_one_quit_under_metacity() { two_games_the_front_one_quit metacity; }
+
+# Two copies of a game, a double click on the front one's "Kuitaad": the
+# second press lands on the other's, brought up in its place, and must not
+# end it.
+e2e_case_double_click_on_the_quit_of_one_of_two_copies_under_openbox() {
+    local first first_pid
+    two_games openbox 100,272 Udravik 100,272 Udravik
+    xdotool mousemove --sync 590 464 click --repeat 2 --delay 200 1
+    sleep 1
+    E2E_WINDOW=$first
+    e2e_expect_in_front
+    kill -0 "$first_pid" 2>/dev/null || fail "the second press ended the other copy"
+    [ "$(started_pids program/Udravik)" = "$first_pid" ] || fail "the front copy still runs"
+}
 
 # A plain window the user clicked into while a game ran keeps the focus when
 # the game's window goes.
