@@ -177,20 +177,29 @@ GAMES
 e2e_case_back_in_front_after_the_quit_under_openbox() { back_in_front_after_the_quit openbox; }
 e2e_case_back_in_front_after_the_quit_under_metacity() { back_in_front_after_the_quit metacity; }
 
+# menu_and_game <wm> <page x,y> <label x,y> <game>: under that window
+# manager, the menu (its window in $menu) starts the game from that page and
+# label; the game comes up in front, its window in $E2E_WINDOW, its process
+# in $game_pid.
+menu_and_game() {
+    e2e_window_manager "$1"
+    e2e_start_program program/Halvarin
+    menu=$E2E_WINDOW
+    e2e_click ${2/,/ }
+    e2e_click ${3/,/ }
+    e2e_expect_started "program/$4"
+    e2e_expect_in_front
+    game_pid=$(started_pid "program/$4")
+}
+
 # The menu takes the focus back as soon as a game's window has gone, not
 # when its process ends: with a sound server, a game's process lives on for
 # up to two seconds, closing its audio device. Here the game is stopped
 # while another client destroys its window; let go, it ends quietly.
 back_in_front_when_the_window_goes() {
-    local menu pid
-    e2e_window_manager "$1"
-    e2e_start_program program/Halvarin
-    menu=$E2E_WINDOW
-    e2e_click 360 64                       # "Kelc'hiad 2"
-    e2e_click 100 176                      # Sondavi
-    e2e_expect_started program/Sondavi
-    e2e_expect_in_front
-    pid=$(started_pid program/Sondavi)
+    local menu game_pid pid
+    menu_and_game "$1" 360,64 100,176 Sondavi   # "Kelc'hiad 2", Sondavi
+    pid=$game_pid
     kill -STOP "$pid"
     xdotool windowclose "$E2E_WINDOW"
     E2E_WINDOW=$menu
@@ -251,16 +260,10 @@ e2e_case_quick_double_click_on_a_menu_entry_under_metacity() {
 # <game> starts them from page 2; the first one's window in $first, its
 # process in $first_pid.
 two_games() {
-    local menu
-    e2e_window_manager "$1"
-    e2e_start_program program/Halvarin
-    menu=$E2E_WINDOW
-    e2e_click 360 64                       # "Kelc'hiad 2"
-    e2e_click ${2/,/ }
-    e2e_expect_started "program/$3"
-    e2e_expect_in_front
+    local menu game_pid
+    menu_and_game "$1" 360,64 "$2" "$3"        # "Kelc'hiad 2"
     first=$E2E_WINDOW
-    first_pid=$(started_pid "program/$3")
+    first_pid=$game_pid
     xdotool windowactivate --sync "$menu"
     E2E_WINDOW=$menu
     e2e_expect_in_front
@@ -299,25 +302,19 @@ e2e_case_double_click_on_the_quit_of_one_of_two_copies_under_openbox() {
 # A plain window the user clicked into while a game ran keeps the focus when
 # the game's window goes.
 plain_window_keeps_the_focus() {
-    local plain shell game pid x y
-    e2e_window_manager "$1"
+    local menu game_pid plain shell game x y
+    menu_and_game "$1" 360,64 100,176 Sondavi   # "Kelc'hiad 2", Sondavi
+    game=$E2E_WINDOW
     plain_client
     shell=$E2E_WINDOW
     xdotool windowmove --sync "$shell" 700 600
-    e2e_start_program program/Halvarin
-    e2e_click 360 64                       # "Kelc'hiad 2"
-    e2e_click 100 176                      # Sondavi
-    e2e_expect_started program/Sondavi
-    e2e_expect_in_front
-    game=$E2E_WINDOW
-    pid=$(started_pid program/Sondavi)
     x=$(xwininfo -id "$shell" | sed -n 's/.*Absolute upper-left X: *//p')
     y=$(xwininfo -id "$shell" | sed -n 's/.*Absolute upper-left Y: *//p')
     e2e_click $((x + 40)) $((y + 12))      # into its text
     E2E_WINDOW=$shell
     e2e_expect_in_front
     xdotool windowclose "$game"
-    e2e_gone "$pid" || fail "Sondavi still runs without its window"
+    e2e_gone "$game_pid" || fail "Sondavi still runs without its window"
     sleep 1
     in_front || fail "the plain window lost the focus to $(printf '0x%x' "${active:-0}")"
 }
@@ -329,17 +326,10 @@ e2e_case_plain_window_keeps_the_focus_under_metacity() { plain_window_keeps_the_
 # the menu's own: the second press, 900 ms after the first, lands on the
 # menu and must not end it.
 e2e_case_slow_double_click_on_a_games_quit_under_openbox() {
-    local menu pid
-    e2e_window_manager openbox
-    e2e_start_program program/Halvarin
-    menu=$E2E_WINDOW
-    e2e_click 240 64                       # "Kelc'hiad 1"
-    e2e_click 60 248                       # Pindaro
-    e2e_expect_started program/Pindaro
-    e2e_expect_in_front
-    pid=$(started_pid program/Pindaro)
+    local menu game_pid
+    menu_and_game openbox 240,64 60,248 Pindaro   # "Kelc'hiad 1", Pindaro
     xdotool mousemove --sync 584 452 click --repeat 2 --delay 900 1
-    e2e_gone "$pid" || fail "Pindaro still runs after its quit control"
+    e2e_gone "$game_pid" || fail "Pindaro still runs after its quit control"
     sleep 1
     e2e_expect_running
     E2E_WINDOW=$menu
