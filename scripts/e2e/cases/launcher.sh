@@ -260,7 +260,7 @@ e2e_case_quick_double_click_on_a_menu_entry_under_metacity() {
 # <game> starts them from page 2; the first one's window in $first, its
 # process in $first_pid.
 two_games() {
-    local menu game_pid
+    local menu game_pid second_pid
     menu_and_game "$1" 360,64 "$2" "$3"        # "Kelc'hiad 2"
     first=$E2E_WINDOW
     first_pid=$game_pid
@@ -268,8 +268,15 @@ two_games() {
     E2E_WINDOW=$menu
     e2e_expect_in_front
     e2e_click ${4/,/ }
-    e2e_expect_started "program/$5"
+    e2e_poll second_started "$5" || { fail "$5 was not started"; return 1; }
+    E2E_PIDS+=("$second_pid")
+    e2e_wait_window "$second_pid" || fail "$5 started but showed no window"
     e2e_expect_in_front
+}
+# Sets second_pid of two_games: a process of that program but the first.
+second_started() {
+    second_pid=$(started_pids "program/$1" | grep -vx "$first_pid" | head -n1)
+    [ -n "$second_pid" ]
 }
 
 two_games_the_front_one_quit() {
