@@ -23,7 +23,8 @@ int keepNotices(void*, SDL_Event* event) {
     if (!x) return 1;
     const bool kept = x->type == ClientMessage && (x->xclient.message_type == startupBegin ||
                                                    x->xclient.message_type == focusHandedOverMessage);
-    return kept || x->type == DestroyNotify || (x->type == PropertyNotify && x->xproperty.atom == activeWindowProperty);
+    return kept || x->type == DestroyNotify || x->type == UnmapNotify ||
+           (x->type == PropertyNotify && x->xproperty.atom == activeWindowProperty);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The few X events the frame follows itself, beside SDL: the destruction of
-// a window (our own, by another client; or the window of a program started
-// here), the startup messages of started programs, which name their
+// The few X events the frame follows itself, beside SDL: the unmapping and
+// destruction of a window (our own, by another client; or the window of a
+// program started here), the startup messages of started programs, which name their
 // windows, the changes of the window manager's active window, and a
 // starter's word that it handed the focus here. SDL hands them over as SDL_SYSWMEVENT; every other X event is
 // dropped before it reaches the queue, so the loop wakes for none of them.
