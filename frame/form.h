@@ -62,7 +62,8 @@ public:
     void forgetClick() { firstPress_.reset(); }  // the next press cannot be the second of a double click
     // The second press of a double click whose first click acted in another
     // program lands here: once that program's window has gone (the first
-    // click closed it), or once this program's window is up (the first
+    // click closed it, and this program started it or its starter handed
+    // the focus here), or once this program's window is up (the first
     // click started it). It is no click: presses within the double-click
     // time after a program started here closed its window or ended, or
     // after the click that started this one (`ago` ms before now), go

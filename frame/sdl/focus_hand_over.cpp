@@ -11,10 +11,13 @@ std::optional<std::uint32_t> activationAfterShow(std::uint32_t startingClick,
 }
 
 WindowId windowToActivate(const FocusScene& scene) {
-    if (scene.active != 0 && scene.active != scene.starter && scene.active != scene.gone) return 0;
     const auto isStarted = [&](WindowId w) {
         return w != 0 && w != scene.gone && std::find(scene.started.begin(), scene.started.end(), w) != scene.started.end();
     };
+    // A started program that holds the focus already (the window manager
+    // may have given it as the window went) keeps it, and hears of it.
+    if (isStarted(scene.active)) return scene.active;
+    if (scene.active != 0 && scene.active != scene.starter && scene.active != scene.gone) return 0;
     const auto top = std::find_if(scene.stacking.rbegin(), scene.stacking.rend(), isStarted);
     if (top != scene.stacking.rend()) return *top;
     if (!scene.stacking.empty()) return scene.starter;  // the others are not managed: withdrawn

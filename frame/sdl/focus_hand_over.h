@@ -31,8 +31,9 @@ struct FocusScene {
 };
 
 // The window to activate: the topmost of the other started windows, or the
-// starter when none is left; 0 to leave the focus where it is, with a window
-// the user took it to.
+// starter when none is left; the active window when it is one of the
+// started ones; 0 to leave the focus where it is, with a window the user
+// took it to.
 WindowId windowToActivate(const FocusScene& scene);
 
 }  // namespace frame::sdl

@@ -165,7 +165,7 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
                 // ever to see it unmapped as it closes it. Ends as a close does.
                 if (destroys(event, screen.window())) std::_Exit(0);
                 form.advanceTo(clock.now(), true);
-                if (started.gone(event)) {
+                if (started.gone(event) || focusHandedHere(event)) {
                     // The second press of a double click that closed the
                     // program goes nowhere.
                     form.startedProgramGone();

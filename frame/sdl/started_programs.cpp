@@ -53,6 +53,7 @@ bool StartedPrograms::gone(const SDL_Event& event) {
     const XEvent* notice = windowNotice(event);
     if (!notice) return false;
     if (notice->type == ClientMessage) adopt(notice->xclient.window);
+    if (notice->type == UnmapNotify) unmapped(notice->xunmap.window);
     if (notice->type == PropertyNotify) {
         if (const auto x = x11Of(own_)) active_ = activeWindow(*x);
     }
@@ -60,7 +61,7 @@ bool StartedPrograms::gone(const SDL_Event& event) {
 }
 
 void StartedPrograms::started(long pid, const std::string& startupId) {
-    starts_.push_back({pid, startupId});
+    starts_.push_back({pid, startupId, None, false, std::nullopt});
     if (startupId.empty() || listening_) return;
     const auto x = x11Of(own_);
     if (!x) return;
@@ -96,13 +97,14 @@ void StartedPrograms::adopt(Window window) {
 bool StartedPrograms::processEnded(long pid) {
     const auto start = std::find_if(starts_.begin(), starts_.end(), [pid](const Start& s) { return s.pid == pid; });
     if (start == starts_.end()) {
-        handFocusOn(None);
+        handFocusOn(None, active_);
         return true;
     }
     const bool heardBefore = start->windowGone;
     const Window window = start->window;
+    const Window active = start->activeAtUnmap.value_or(active_);
     starts_.erase(start);
-    if (!heardBefore) handFocusOn(window);
+    if (!heardBefore) handFocusOn(window, active);
     return !heardBefore;
 }
 
@@ -111,25 +113,31 @@ bool StartedPrograms::windowDestroyed(Window window) {
                                     [window](const Start& s) { return s.window == window && !s.windowGone; });
     if (start == starts_.end()) return false;
     start->windowGone = true;
-    handFocusOn(window);
+    handFocusOn(window, start->activeAtUnmap.value_or(active_));
     return true;
 }
 
-void StartedPrograms::handFocusOn(Window gone) {
+void StartedPrograms::unmapped(Window window) {
+    const auto start = std::find_if(starts_.begin(), starts_.end(), [window](const Start& s) { return s.window == window; });
+    if (start != starts_.end()) start->activeAtUnmap = active_;
+}
+
+void StartedPrograms::handFocusOn(Window gone, Window active) {
     const auto x = x11Of(own_);
     if (!x) return;
     FocusScene scene;
     scene.starter = x->window;
     scene.gone = gone;
-    scene.active = active_;
+    scene.active = active;
     // An active window that has gone too (its program ended) holds nothing.
-    if (active_ != gone && active_ != x->window && !windowExists(*x, active_)) scene.active = None;
+    if (active != gone && active != x->window && !windowExists(*x, active)) scene.active = None;
     for (const Start& s : starts_)
         if (s.window != None && !s.windowGone) scene.started.push_back(s.window);
     const auto stacking = stackingOrder(*x);
     scene.stacking.assign(stacking.begin(), stacking.end());
     const WindowId target = windowToActivate(scene);
     if (target == 0) return;
+    if (target != x->window) tellFocusHandedOver(*x, target);
     // A window manager that never gives the focus on its own to a window
     // without a task-bar button (openbox) would hand it to another
     // program's window, or leave it nowhere.

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,17 @@ private:
         std::string startupId;
         Window window = None;  // None until its startup message names it
         bool windowGone = false;
+        // The active window as the window was last unmapped: SDL unmaps a
+        // window before it destroys it, and the window manager hands the
+        // focus on in between.
+        std::optional<Window> activeAtUnmap;
     };
     void started(long pid, const std::string& startupId);
     void adopt(Window window);
     bool processEnded(long pid);
     bool windowDestroyed(Window window);
-    void handFocusOn(Window gone);
+    void unmapped(Window window);
+    void handFocusOn(Window gone, Window active);
 
     // Shared with the threads that wait for the processes' ends: the loop's
     // queue takes their events only while the loop runs.

@@ -38,6 +38,17 @@ void askToActivate(const X11Window& x, Window target, Requester requester, Time 
     XFlush(x.display);
 }
 
+void tellFocusHandedOver(const X11Window& x, Window target) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target;
+    event.xclient.message_type = atom(x, kFocusHandedOver);
+    event.xclient.format = 32;
+    // With no event mask, to the program that made the window.
+    XSendEvent(x.display, target, False, NoEventMask, &event);
+    XFlush(x.display);
+}
+
 Time displayTimeNow(const X11Window& x) {
     struct Probe {
         Window window;

@@ -20,6 +20,13 @@ enum class Requester : long { Application = 1, User = 2 };
 // on the display's clock; `x` is the asking program's window.
 void askToActivate(const X11Window& x, Window target, Requester requester, Time time);
 
+// Tells the program whose window `target` is that the focus comes to it as
+// the window of another program started here went, under a click: the
+// second press of a double click that closed that program may land on it.
+// The word is a client message of this type.
+inline constexpr char kFocusHandedOver[] = "_TALVOREN_FOCUS_HANDED_OVER";
+void tellFocusHandedOver(const X11Window& x, Window target);
+
 // The display's clock now: the time stamp of an empty change to a property
 // of our own on the window, whose changes SDL already listens to.
 Time displayTimeNow(const X11Window& x);

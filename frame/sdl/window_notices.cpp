@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include "frame/sdl/window_manager.h"
 #include "frame/sdl/x11_window.h"
 
 namespace frame::sdl {
@@ -14,13 +15,16 @@ int skipVanishedWindows(Display* display, XErrorEvent* error) {
 }
 
 Atom startupBegin = None;
-Atom activeWindow = None;
+Atom activeWindowProperty = None;
+Atom focusHandedOverMessage = None;
 
 int keepNotices(void*, SDL_Event* event) {
     const XEvent* x = windowNotice(*event);
     if (!x) return 1;
-    return x->type == DestroyNotify || (x->type == ClientMessage && x->xclient.message_type == startupBegin) ||
-           (x->type == PropertyNotify && x->xproperty.atom == activeWindow);
+    const bool kept = x->type == ClientMessage && (x->xclient.message_type == startupBegin ||
+                                                   x->xclient.message_type == focusHandedOverMessage);
+    return kept || x->type == DestroyNotify || x->type == UnmapNotify ||
+           (x->type == PropertyNotify && x->xproperty.atom == activeWindowProperty);
 }
 
 }  // namespace
@@ -31,7 +35,8 @@ void listenToWindowNotices(SDL_Window* window) {
     const auto x = x11Of(window);
     if (!x) return;
     startupBegin = atom(*x, "_NET_STARTUP_INFO_BEGIN");
-    activeWindow = atom(*x, "_NET_ACTIVE_WINDOW");
+    activeWindowProperty = atom(*x, "_NET_ACTIVE_WINDOW");
+    focusHandedOverMessage = atom(*x, kFocusHandedOver);
     SDL_SetEventFilter(keepNotices, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
@@ -45,6 +50,11 @@ bool destroys(const SDL_Event& event, SDL_Window* window) {
     const XEvent* notice = windowNotice(event);
     const auto x = notice && notice->type == DestroyNotify ? x11Of(window) : std::nullopt;
     return x && notice->xdestroywindow.window == x->window;
+}
+
+bool focusHandedHere(const SDL_Event& event) {
+    const XEvent* notice = windowNotice(event);
+    return notice && notice->type == ClientMessage && notice->xclient.message_type == focusHandedOverMessage;
 }
 
 }  // namespace frame::sdl

@@ -1,7 +1,8 @@
-// The few X events the frame follows itself, beside SDL: the destruction of
-// a window (our own, by another client; or the window of a program started
-// here), the startup messages of started programs, which name their
-// windows, and the changes of the window manager's active window. SDL hands them over as SDL_SYSWMEVENT; every other X event is
+// The few X events the frame follows itself, beside SDL: the unmapping and
+// destruction of a window (our own, by another client; or the window of a
+// program started here), the startup messages of started programs, which name their
+// windows, the changes of the window manager's active window, and a
+// starter's word that it handed the focus here. SDL hands them over as SDL_SYSWMEVENT; every other X event is
 // dropped before it reaches the queue, so the loop wakes for none of them.
 #pragma once
 
@@ -23,6 +24,10 @@ void listenToWindowNotices(SDL_Window* window);
 
 // The X event an SDL event carries when it is one of those notices.
 const XEvent* windowNotice(const SDL_Event& event);
+
+// True when the event is a starter's word that it handed the focus to this
+// window as another program it started went (frame/sdl/window_manager.h).
+bool focusHandedHere(const SDL_Event& event);
 
 // True when the event is the destruction of this window.
 bool destroys(const SDL_Event& event, SDL_Window* window);

@@ -285,27 +285,36 @@ TEST(Drag, DropReportsTheDraggedControl) {
 // The second press of a double click whose first click ended a program
 // started here, or started this one, goes nowhere: no click, no drag, and
 // its release is no click either; the double-click time after that first
-// click, and only that, is held.
+// click, and only that, is held. The quit control of a program that starts
+// others (SlotA here) is held for 1.5 s after a started program's window
+// went: a slow double click on that program's quit control, lying over
+// this one, must not end this one too.
 TEST(Click, PressesWithinTheDoubleClickTimeOfAClickInAnotherProgramGoNowhere) {
     struct Case {
         const char* name;
         long long startedAgo;  // < 0: the window of a program started here has just gone
         long long pressAfter;
         bool clicks;
+        bool quitClicks;
     };
     const Case cases[] = {
-        {"started program gone, 60 ms", -1, 60, false},
-        {"started program gone, 500 ms", -1, 500, false},
-        {"started program gone, 501 ms", -1, 501, true},
-        {"started by a click 100 ms ago, 300 ms", 100, 300, false},
-        {"started by a click 100 ms ago, 401 ms", 100, 401, true},
-        {"started by a click 600 ms ago, at once", 600, 0, true},
+        {"started program gone, 60 ms", -1, 60, false, false},
+        {"started program gone, 500 ms", -1, 500, false, false},
+        {"started program gone, 501 ms", -1, 501, true, false},
+        {"started program gone, 900 ms", -1, 900, true, false},
+        {"started program gone, 1500 ms", -1, 1500, true, false},
+        {"started program gone, 1501 ms", -1, 1501, true, true},
+        {"started by a click 100 ms ago, 300 ms", 100, 300, false, false},
+        {"started by a click 100 ms ago, 401 ms", 100, 401, true, true},
+        {"started by a click 600 ms ago, at once", 600, 0, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoggedForm f(dragLayout());
         f.logEvents("Plain", {Event::Click, Event::DblClick});
         f.logEvents("Card", {Event::DragOver, Event::Click});
+        f.logEvents("SlotA", {Event::Click});
+        f.form.setQuitControl("SlotA");
         f.form.load();
         f.form.advanceTo(1000);
         if (c.startedAgo < 0)
@@ -315,47 +324,12 @@ TEST(Click, PressesWithinTheDoubleClickTimeOfAClickInAnotherProgramGoNowhere) {
         f.form.advanceTo(1000 + c.pressAfter);
         f.click(5500, 500);
         f.click(500, 500);
-        const std::vector<std::string> clicked{"Plain.Click", "Card.DragOver:enter"};
-        EXPECT_EQ(f.log, c.clicks ? clicked : std::vector<std::string>{});
+        f.click(2500, 500);
+        std::vector<std::string> expected;
+        if (c.clicks) expected = {"Plain.Click", "Card.DragOver:enter"};
+        if (c.quitClicks) expected.push_back("SlotA.Click");
+        EXPECT_EQ(f.log, expected);
         EXPECT_FALSE(f.form.dragging());
-    }
-}
-
-// The quit control of a program that starts others is held longer after a
-// started program's window went: a slow double click on that program's quit
-// control, lying over this one, must not end this one too.
-TEST(Click, TheQuitControlIsHeldLongerOnceAStartedProgramWent) {
-    struct Case {
-        const char* name;
-        const char* control;
-        long long startedAgo;  // < 0: the window of a program started here has just gone
-        long long pressAfter;
-        bool clicks;
-    };
-    const Case cases[] = {
-        {"quit control, 501 ms after", "SlotA", -1, 501, false},
-        {"quit control, 900 ms after", "SlotA", -1, 900, false},
-        {"quit control, 1500 ms after", "SlotA", -1, 1500, false},
-        {"quit control, 1501 ms after", "SlotA", -1, 1501, true},
-        {"another control, 501 ms after", "Plain", -1, 501, true},
-        {"quit control of a program started by a click, 401 ms after", "SlotA", 100, 401, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoggedForm f(dragLayout());
-        f.logEvents(c.control, {Event::Click});
-        f.form.setQuitControl("SlotA");
-        f.form.load();
-        f.form.advanceTo(1000);
-        if (c.startedAgo < 0)
-            f.form.startedProgramGone();
-        else
-            f.form.startedByClick(c.startedAgo);
-        f.form.advanceTo(1000 + c.pressAfter);
-        const int x = f.form[c.control].left + 500;
-        f.click(x, 500);
-        EXPECT_EQ(f.log, c.clicks ? std::vector<std::string>{std::string(c.control) + ".Click"}
-                                  : std::vector<std::string>{});
     }
 }
 

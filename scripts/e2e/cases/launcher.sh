@@ -177,20 +177,29 @@ GAMES
 e2e_case_back_in_front_after_the_quit_under_openbox() { back_in_front_after_the_quit openbox; }
 e2e_case_back_in_front_after_the_quit_under_metacity() { back_in_front_after_the_quit metacity; }
 
+# menu_and_game <wm> <page x,y> <label x,y> <game>: under that window
+# manager, the menu (its window in $menu) starts the game from that page and
+# label; the game comes up in front, its window in $E2E_WINDOW, its process
+# in $game_pid.
+menu_and_game() {
+    e2e_window_manager "$1"
+    e2e_start_program program/Halvarin
+    menu=$E2E_WINDOW
+    e2e_click ${2/,/ }
+    e2e_click ${3/,/ }
+    e2e_expect_started "program/$4"
+    e2e_expect_in_front
+    game_pid=$(started_pid "program/$4")
+}
+
 # The menu takes the focus back as soon as a game's window has gone, not
 # when its process ends: with a sound server, a game's process lives on for
 # up to two seconds, closing its audio device. Here the game is stopped
 # while another client destroys its window; let go, it ends quietly.
 back_in_front_when_the_window_goes() {
-    local menu pid
-    e2e_window_manager "$1"
-    e2e_start_program program/Halvarin
-    menu=$E2E_WINDOW
-    e2e_click 360 64                       # "Kelc'hiad 2"
-    e2e_click 100 176                      # Sondavi
-    e2e_expect_started program/Sondavi
-    e2e_expect_in_front
-    pid=$(started_pid program/Sondavi)
+    local menu game_pid pid
+    menu_and_game "$1" 360,64 100,176 Sondavi   # "Kelc'hiad 2", Sondavi
+    pid=$game_pid
     kill -STOP "$pid"
     xdotool windowclose "$E2E_WINDOW"
     E2E_WINDOW=$menu
@@ -247,24 +256,33 @@ e2e_case_quick_double_click_on_a_menu_entry_under_metacity() {
 
 # Two games run when the menu was raised over a running one (as a task
 # switcher does) and an entry was clicked: quitting the front one brings up
-# the other, not the menu over it.
-two_games_the_front_one_quit() {
-    local menu first shot="$work/two-games.png"
-    e2e_window_manager "$1"
-    e2e_start_program program/Halvarin
-    menu=$E2E_WINDOW
-    e2e_click 360 64                       # "Kelc'hiad 2"
-    e2e_click 100 176                      # Sondavi
-    e2e_expect_started program/Sondavi
-    e2e_expect_in_front
+# the other, not the menu over it. two_games <wm> <label> <game> <label>
+# <game> starts them from page 2; the first one's window in $first, its
+# process in $first_pid.
+two_games() {
+    local menu game_pid second_pid
+    menu_and_game "$1" 360,64 "$2" "$3"        # "Kelc'hiad 2"
     first=$E2E_WINDOW
+    first_pid=$game_pid
     xdotool windowactivate --sync "$menu"
     E2E_WINDOW=$menu
     e2e_expect_in_front
-    e2e_click 100 272                      # Udravik
-    e2e_expect_started program/Udravik
+    e2e_click ${4/,/ }
+    e2e_poll second_started "$5" || { fail "$5 was not started"; return 1; }
+    E2E_PIDS+=("$second_pid")
+    e2e_wait_window "$second_pid" || fail "$5 started but showed no window"
     e2e_expect_in_front
-    e2e_click 590 464                      # its "Kuitaad"
+}
+# Sets second_pid of two_games: a process of that program but the first.
+second_started() {
+    second_pid=$(started_pids "program/$1" | grep -vx "$first_pid" | head -n1)
+    [ -n "$second_pid" ]
+}
+
+two_games_the_front_one_quit() {
+    local first first_pid shot="$work/two-games.png"
+    two_games "$1" 100,176 Sondavi 100,272 Udravik
+    e2e_click 590 464                      # Udravik's "Kuitaad"
     E2E_WINDOW=$first
     e2e_expect_in_front
     e2e_see "$shot" '[ "$(menu_colour_count "$shot" 640x480+0+0 "#FFFFC0")" -gt 50000 ]' || fail "Sondavi's back colour is not in front"
@@ -274,28 +292,36 @@ two_games_the_front_one_quit() {
 e2e_case_two_games_the_front_one_quit_under_openbox() { two_games_the_front_one_quit openbox; }
 e2e_case_two_games_the_front_one_quit_under_metacity() { two_games_the_front_one_quit metacity; }
 
+# Two copies of a game, a double click on the front one's "Kuitaad": the
+# second press lands on the other's, brought up in its place, and must not
+# end it.
+e2e_case_double_click_on_the_quit_of_one_of_two_copies_under_openbox() {
+    local first first_pid
+    two_games openbox 100,272 Udravik 100,272 Udravik
+    xdotool mousemove --sync 590 464 click --repeat 2 --delay 200 1
+    sleep 1
+    E2E_WINDOW=$first
+    e2e_expect_in_front
+    kill -0 "$first_pid" 2>/dev/null || fail "the second press ended the other copy"
+    [ "$(started_pids program/Udravik)" = "$first_pid" ] || fail "the front copy still runs"
+}
+
 # A plain window the user clicked into while a game ran keeps the focus when
 # the game's window goes.
 plain_window_keeps_the_focus() {
-    local plain shell game pid x y
-    e2e_window_manager "$1"
+    local menu game_pid plain shell game x y
+    menu_and_game "$1" 360,64 100,176 Sondavi   # "Kelc'hiad 2", Sondavi
+    game=$E2E_WINDOW
     plain_client
     shell=$E2E_WINDOW
     xdotool windowmove --sync "$shell" 700 600
-    e2e_start_program program/Halvarin
-    e2e_click 360 64                       # "Kelc'hiad 2"
-    e2e_click 100 176                      # Sondavi
-    e2e_expect_started program/Sondavi
-    e2e_expect_in_front
-    game=$E2E_WINDOW
-    pid=$(started_pid program/Sondavi)
     x=$(xwininfo -id "$shell" | sed -n 's/.*Absolute upper-left X: *//p')
     y=$(xwininfo -id "$shell" | sed -n 's/.*Absolute upper-left Y: *//p')
     e2e_click $((x + 40)) $((y + 12))      # into its text
     E2E_WINDOW=$shell
     e2e_expect_in_front
     xdotool windowclose "$game"
-    e2e_gone "$pid" || fail "Sondavi still runs without its window"
+    e2e_gone "$game_pid" || fail "Sondavi still runs without its window"
     sleep 1
     in_front || fail "the plain window lost the focus to $(printf '0x%x' "${active:-0}")"
 }
@@ -307,17 +333,10 @@ e2e_case_plain_window_keeps_the_focus_under_metacity() { plain_window_keeps_the_
 # the menu's own: the second press, 900 ms after the first, lands on the
 # menu and must not end it.
 e2e_case_slow_double_click_on_a_games_quit_under_openbox() {
-    local menu pid
-    e2e_window_manager openbox
-    e2e_start_program program/Halvarin
-    menu=$E2E_WINDOW
-    e2e_click 240 64                       # "Kelc'hiad 1"
-    e2e_click 60 248                       # Pindaro
-    e2e_expect_started program/Pindaro
-    e2e_expect_in_front
-    pid=$(started_pid program/Pindaro)
+    local menu game_pid
+    menu_and_game openbox 240,64 60,248 Pindaro   # "Kelc'hiad 1", Pindaro
     xdotool mousemove --sync 584 452 click --repeat 2 --delay 900 1
-    e2e_gone "$pid" || fail "Pindaro still runs after its quit control"
+    e2e_gone "$game_pid" || fail "Pindaro still runs after its quit control"
     sleep 1
     e2e_expect_running
     E2E_WINDOW=$menu
