@@ -198,7 +198,7 @@ TEST(MapChecks, CatchPlantedFaults) {
              l = {l[0], l[1], l[0], l[1], l[0], 3, l[8], 3, l[8], l[9]};
          },
          "px long for a straight way"},
-        {"a line through an inset it does not end in", "map-asia",
+        {"a line through an inset it does not end in", "map-europe",
          [](PaintedMap& m) {
              const auto& b = m.data.insets.front().box;
              for (maps::Key& k : m.keys) {
@@ -213,7 +213,7 @@ TEST(MapChecks, CatchPlantedFaults) {
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);
         const bool world = std::string_view(f.map) == "world-map";
-        const Continent continent = std::string_view(f.map) == "map-asia" ? Continent::Asia : Continent::Africa;
+        const Continent continent = std::string_view(f.map) == "map-europe" ? Continent::Europe : Continent::Africa;
         std::optional<ShownMap> shown;
         std::optional<PaintedMap> painted;
         if (world) painted.emplace(f.map, kWorldMapWidth, kWorldMapHeight);

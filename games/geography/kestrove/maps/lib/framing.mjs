@@ -16,8 +16,7 @@ const BEYOND = -2;
 const CANDIDATES = 12;    // frames laid out whole: the best of each middle and scale
 const SHOWN_AT_LEAST = 60;
 const PLACE_WEIGHT = 8;   // an inset's distance from the place it enlarges, against its names'
-const PLACE_AT_MOST = 170; // pixels from the place it enlarges to an inset
-const MOST_LAND_ON_THE_WAY = 0.25;  // share of the way there over land
+const PLACE_AT_MOST = 240; // pixels from the place it enlarges to an inset
 const INSET_COUNTRY = 130; // px² of the smallest country an inset shows: 60 of its colour inside its borders
 
 // A piece of a country far from its largest piece and much smaller (the
@@ -110,7 +109,7 @@ export function candidateFrames(ctx, log) {
         const width = Math.ceil(scale * (ux1 - ux0)) + 4, height = Math.ceil(scale * (uy1 - uy0)) + 4;
         const grid = new LandGrid(layers, project, [ux0 - 4 / scale, uy0 - 4 / scale, ux1 + 4 / scale, uy1 + 4 / scale], 0.5 / scale);
         log(`${ctx.name}: inset of ${inset.labels.join(' ')}: ${width} × ${height} pixels`);
-        return { labels: inset.labels, bySea: inset.bySea, lon0: (a + c) / 2, lat0: (b + d) / 2, scale, ux0, uy0, ux1, uy1, width, height, grid };
+        return { labels: inset.labels, lon0: (a + c) / 2, lat0: (b + d) / 2, scale, ux0, uy0, ux1, uy1, width, height, grid };
     });
 
     const keep = [];
@@ -140,7 +139,7 @@ export function candidateFrames(ctx, log) {
     for (const k of keep) {
         const group = `${k.main.lon0} ${k.main.lat0} ${k.f}`;
         if (!groups.has(group)) groups.set(group, []);
-        if (groups.get(group).length < (insets.length ? 3 : 1)) groups.get(group).push(k);
+        if (groups.get(group).length < (insets.length ? 8 : 1)) groups.get(group).push(k);
     }
     const placed = [];
     for (const candidate of [...groups.values()].flat()) {
@@ -161,15 +160,6 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
     const open = (x, y) => {
         const c = Math.floor(x / STEP), r = Math.floor(y / STEP);
         return c < 0 || r < 0 || c >= sampled.cols || r >= sampled.rows || sampled.label[r * sampled.cols + c] === -1;
-    };
-    // Whether the way from a place to an inset's box runs mostly over sea:
-    // the inset stands on the place's own side of the land.
-    const overSea = ([px, py], [a, b, c, d]) => {
-        const qx = Math.min(Math.max(px, a), c), qy = Math.min(Math.max(py, b), d);
-        const n = Math.max(1, Math.ceil(Math.hypot(qx - px, qy - py) / STEP));
-        let land = 0;
-        for (let t = 0; t <= n; ++t) if (!open(px + ((qx - px) * t) / n, py + ((qy - py) * t) / n)) ++land;
-        return land <= MOST_LAND_ON_THE_WAY * (n + 1);
     };
     const chosen = [];
     let value = candidate.value;
@@ -192,7 +182,7 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
                 for (const n of inset.labels) cost += away(boxOf(n));
                 // By the place it enlarges, where a pupil looks for it.
                 const [px, py] = placeOf(candidate.main)([inset.lon0, inset.lat0]);
-                if (away([px, py, px, py]) > PLACE_AT_MOST || (inset.bySea && !overSea([px, py], box))) continue;
+                if (away([px, py, px, py]) > PLACE_AT_MOST) continue;
                 cost += PLACE_WEIGHT * away([px, py, px, py]);
                 let hidden = false;
                 for (let y = by; y < box[3] && !hidden; y += STEP) for (let x = bx; x < box[2] && !hidden; x += STEP) hidden = underBox(x, y);

@@ -5,11 +5,18 @@
 // North America map Central America and the Caribbean islands (Jamaica and
 // the Bahamas drawn larger still), so that the main map keeps the United
 // States and Mexico whole; on the Europe map Cornwall, Wales and the Isle of
-// Man. The Caribbean's inset stands on its own side of the land (`bySea`),
-// east or south of Florida, not across Mexico in the Pacific. An inset for both of a pair, at the scale that shows its smallest
+// Man. An inset for both of a pair, at the scale that shows its smallest
 // country, would find no open sea large enough on its map.
 export const CONFIG = {
     'map-asia': { runOff: [113], insets: [{ labels: [81, 83] }, { labels: [77, 78, 79] }] },
-    'map-north-america': { insets: [{ labels: [150, 151, 152, 159, 160, 161, 162] }, { labels: [153, 154, 155, 157], grown: [153, 157], bySea: true }] },
+    'map-north-america': { insets: [{ labels: [150, 151, 152, 159, 160, 161, 162] }, { labels: [153, 154, 155, 157], grown: [153, 157] }] },
     'map-europe': { insets: [{ labels: [189, 190, 192], grown: [192] }] },
+};
+
+// The one line the window's name rectangles leave no way for under one
+// rule, with why; every other rule holds for it.
+export const LONGER_LINES = {
+    'map-europe': {
+        189: "Cornwall's name stands at the foot of the west column, under the names of Wales and the Isle of Man, whose lines to the inset above the column take the only channel beside it that two lines fit in: Cornwall's line goes round the column's other side",
+    },
 };

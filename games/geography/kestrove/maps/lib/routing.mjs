@@ -7,7 +7,9 @@
 // each round for the room other lines take and for the pixels that were
 // fought over before, until no two lines are too close.
 export const MAX_BENDS = 3;
-export const LINE_GAP = 4;      // pixels at least between two lines' middles
+export const LINE_GAP = 4;      // pixels between two lines' middles, but for a few
+export const TOUCH_GAP = 3;     // pixels at least between two lines' middles: their edges never touch
+const NEAR_COST = 15;           // a pixel's cost closer than LINE_GAP to another line
 export const MARK_ROOM = 3;     // own land all round a mark's 5 × 5: a 7 × 7 square (radius 3)
 export const WIDE_ROOM = 4;     // 9 × 9, where the country holds one
 const MARK_GAP = WIDE_ROOM + 2; // another line's middle and edges keep off a mark's own-land square
@@ -17,9 +19,9 @@ const STEP = [10, 14, 10, 14, 10, 14, 10, 14];
 const LENGTH = STEP.map((v, d) => (d % 2 ? 10 * Math.SQRT2 : 10));  // tenths of a pixel
 const TURN = [0, 20, 30];       // cost of keeping on, of a 45° bend, of a 90° one
 const OVER_OTHERS = 3;          // a little more over other named land, so that lines keep to sea or their own
-const ROUNDS = 80;
-const BOUNDED_POPS = 300000;  // a search for a mark its length allows gives up after this many steps
-const ANY_POPS = 1500000;     // and any search after this many
+const ROUNDS = 50;
+const BOUNDED_POPS = 150000;  // a search for a mark its length allows gives up after this many steps
+const ANY_POPS = 600000;       // and any search after this many
 
 // A binary heap of states by cost.
 class Heap {
@@ -74,6 +76,16 @@ function distanceTo(targets, W, H) {
     return d;
 }
 
+// A path's length in tenths of a pixel.
+function lengthOf(cells, W) {
+    let length = 0;
+    for (let i = 1; i < cells.length; ++i) {
+        const diagonal = cells[i] % W !== cells[i - 1] % W && Math.floor(cells[i] / W) !== Math.floor(cells[i - 1] / W);
+        length += diagonal ? 10 * Math.SQRT2 : 10;
+    }
+    return length;
+}
+
 // The corners of a path of pixels: its start, where it bends, its end.
 function cornersOf(cells, W) {
     const points = cells.map((c) => [c % W, Math.floor(c / W)]);
@@ -91,6 +103,18 @@ function cornersOf(cells, W) {
 // how many times the cost of running over other named land, 0 elsewhere)}. Returns per net its corners (start first) or
 // null where no way exists, and the nets still in conflict.
 export function routeAll(nets, W, H) {
+    // Negotiation in another order of the lines finds another way out of
+    // a deadlock: the given order, then reversed, then by the boxes' tops.
+    let best = null;
+    for (const order of [nets, nets.slice().reverse(), nets.slice().sort((a, b) => a.box[1] - b.box[1] || a.box[0] - b.box[0])]) {
+        const tried = negotiate(order, W, H);
+        if (!best || tried.conflicts < best.conflicts) best = tried;
+        if (!best.conflicts) break;
+    }
+    return nets.map((net) => best.corners.get(net));
+}
+
+function negotiate(nets, W, H) {
     const N = W * H;
     const zone = new Int32Array(N);   // how many placed lines keep this pixel for themselves
     const history = new Float32Array(N);
@@ -111,6 +135,7 @@ export function routeAll(nets, W, H) {
         net.cells = null;
         net.footprint = [];
         net.wide = [];
+        net.near = [];
     }
     // The pixels within a distance of some pixels: [[pixels, distance], ...].
     const around = (parts) => {
@@ -128,11 +153,13 @@ export function routeAll(nets, W, H) {
         return out;
     };
     // What a line keeps for itself: room round its pixels, more round its mark.
-    const footprintOf = (cells) => around([[cells, LINE_GAP - 1], [cells.slice(-1), MARK_GAP - 1]]);
+    const footprintOf = (cells) => around([[cells, TOUCH_GAP - 1], [cells.slice(-1), MARK_GAP - 1]]);
     // Where other marks may not stand: near the line's pixels (`wide`).
     const wide = new Int32Array(N);
-    const lift = (net) => { for (const i of net.footprint) --zone[i]; for (const i of net.wide) --wide[i]; };
-    const lay = (net) => { for (const i of net.footprint) ++zone[i]; for (const i of net.wide) ++wide[i]; };
+    // Where another line would run closer than LINE_GAP (`near`).
+    const near = new Int32Array(N);
+    const lift = (net) => { for (const i of net.footprint) --zone[i]; for (const i of net.wide) --wide[i]; for (const i of net.near) --near[i]; };
+    const lay = (net) => { for (const i of net.footprint) ++zone[i]; for (const i of net.wide) ++wide[i]; for (const i of net.near) ++near[i]; };
 
     // The cheapest way to a mark; `bounded`: to a mark that its length allows.
     const search = (net, pressure, bounded) => {
@@ -168,7 +195,7 @@ export function routeAll(nets, W, H) {
                 if (nx < 0 || ny < 0 || nx >= W || ny >= H) continue;
                 const nc = ny * W + nx;
                 if (!net.passable[nc]) continue;
-                const cost = here + STEP[nd] + TURN[Math.abs(turn)] + OVER_OTHERS * net.over[nc] + 10 * pressure * zone[nc] + history[nc];
+                const cost = here + STEP[nd] + TURN[Math.abs(turn)] + OVER_OTHERS * net.over[nc] + 10 * pressure * zone[nc] + NEAR_COST * near[nc] + history[nc];
                 const ns = (nc * 8 + nd) * S + nb;
                 if (cost < g[ns]) { g[ns] = cost; from[ns] = s; length[ns] = length[s] + LENGTH[nd]; heap.push(cost + net.toTarget[nc], ns); }
             }
@@ -201,13 +228,19 @@ export function routeAll(nets, W, H) {
             net.cells = cells ?? net.cells;
             net.footprint = net.cells ? footprintOf(net.cells) : [];
             net.wide = net.cells ? around([[net.cells, MARK_GAP - 1]]) : [];
+            net.near = net.cells ? around([[net.cells, LINE_GAP - 1]]) : [];
             lay(net);
         }
         inConflict = nets.filter((n) => conflicted(n).length > 0);
-        if (!best || inConflict.length < best.conflicts) best = { conflicts: inConflict.length, cells: nets.map((n) => n.cells) };
-        if (!inConflict.length) break;
+        // A line longer than its mark allows counts as one in conflict, to
+        // try again, but gives the others' pixels no history.
+        const tooLong = nets.filter((n) => n.cells && !inConflict.includes(n) && !n.unbounded && lengthOf(n.cells, W) > 10 * n.longest(n.cells[n.cells.length - 1]));
+        const count = inConflict.length + tooLong.length;
+        if (!best || count < best.conflicts) best = { conflicts: count, cells: nets.map((n) => n.cells) };
+        if (!count) break;
         for (const net of inConflict) for (const c of conflicted(net)) history[c] += 10;
+        inConflict.push(...tooLong);
         pressure *= 1.3;
     }
-    return best.cells.map((cells) => (cells ? cornersOf(cells, W) : null));
+    return { conflicts: best.conflicts, corners: new Map(nets.map((net, i) => [net, best.cells[i] ? cornersOf(best.cells[i], W) : null])) };
 }
