@@ -3,6 +3,8 @@
 #
 #   bash bench/large_pictures.sh            # JPEG, BMP and WMF trees, five programs
 #   LARGE_KINDS=jpg LARGE_PROGRAMS="Sondavi" bash bench/large_pictures.sh
+#   LARGE_JPEG="-interlace Plane -sampling-factor 4:4:4" LARGE_WORK=/tmp/talvoren-progressive \
+#       LARGE_KINDS=jpg bash bench/large_pictures.sh   # progressive JPEGs
 #
 # Fills a media tree with one 4000 x 4000 picture (a JPEG, a 24-bit BMP, or
 # a placeable metafile of 245 polygons x 32,000 points, 31 MB) at every
@@ -40,8 +42,9 @@ paths() {
 }
 
 make_sources() {
+    # shellcheck disable=SC2086  # LARGE_JPEG: more options for the JPEG's writer
     [ -s "$work/big.jpg" ] || convert -size 500x500 plasma:fractal -resize 4000x4000\! -attenuate 0.3 +noise Gaussian \
-        -quality 88 "$work/big.jpg"
+        -quality 88 ${LARGE_JPEG:-} "$work/big.jpg"
     [ -s "$work/big.bmp" ] || convert "$work/big.jpg" -type TrueColor BMP3:"$work/big.bmp"
     [ -s "$work/big.wmf" ] || python3 bench/large_metafile.py "$work/big.wmf"
 }

@@ -1,6 +1,7 @@
 #include "frame/form.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -10,7 +11,11 @@
 namespace frame {
 
 namespace {
+// Two presses make a double click when the second comes within this time of
+// the first and within this distance of it, each way.
 constexpr long long kDoubleClickMs = 500;
+constexpr int kDoubleClickTwips = 4 * kTwipsPerPixel;
+constexpr long long kQuitHoldMs = 1500;
 
 // Enter in a multi-line text box stores a line break as two characters,
 // which Backspace and the arrows step over as one.
@@ -109,12 +114,21 @@ void Form::run(const Handler& handler, EventArgs& args) {
 void Form::raise(Control* control, EventArgs args) {
     if (!control) return;
     auto it = handlers_.find({control, args.event});
-    if (it != handlers_.end()) run(it->second, args);
+    if (it == handlers_.end()) return;
+    recordClick(control->name(), args.event);
+    run(it->second, args);
 }
 
 void Form::raiseWindow(EventArgs args) {
     auto it = windowHandlers_.find(args.event);
-    if (it != windowHandlers_.end()) run(it->second, args);
+    if (it == windowHandlers_.end()) return;
+    recordClick(window_.name, args.event);
+    run(it->second, args);
+}
+
+void Form::recordClick(const std::string& target, Event event) {
+    if (recorder_ && !ended_ && (event == Event::Click || event == Event::DblClick))
+        recorder_->record(ClickRecord{target, event == Event::DblClick});
 }
 
 void Form::end() {
@@ -133,10 +147,17 @@ void Form::load() {
     }
 }
 
-void Form::startedProgramGone() { pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs); }
+void Form::startedProgramGone() {
+    pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs);
+    quitHeldUntil_ = std::max(quitHeldUntil_, now_ + kQuitHoldMs);
+}
 
 void Form::startedByClick(long long ago) {
     pressesHeldUntil_ = std::max(pressesHeldUntil_, now_ + kDoubleClickMs - ago);
+}
+
+bool Form::pressHeld(const Control* on) const {
+    return now_ <= pressesHeldUntil_ || (on && on == quitControl_ && now_ <= quitHeldUntil_);
 }
 
 // ---- geometry and hit-testing ----
@@ -182,19 +203,55 @@ Control* Form::hitIn(const std::string& container, int x, int y, int originX, in
 
 Control* Form::hitTest(int x, int y) { return hitIn("", x, y, 0, 0); }
 
+namespace {
+// The window a press on `hit` goes to: a windowed control's own, else that
+// of the frame holding it; null for the form's.
+const Control* windowOf(const Form& form, const Control* hit) {
+    while (hit && !hit->windowed()) hit = hit->container().empty() ? nullptr : &form[hit->container()];
+    return hit;
+}
+}  // namespace
+
 // ---- mouse ----
 
 void Form::mouseDown(int x, int y) {
-    if (ended_ || pressHeld()) return;
+    if (ended_) return;
     Control* hit = hitTest(x, y);
+    if (pressHeld(hit)) return;
+    const bool second = secondPress(x, y, hit);
+    // A third press starts a new pair.
+    firstPress_.reset();
+    if (!second) firstPress_ = Press{x, y, now_, windowOf(*this, hit)};
     pressed_ = true;
     pressedOn_ = hit;
+    pressedTwice_ = false;
     if (hit && hit->kind() == Kind::TextBox) focus_ = hit;
     if (hit && hit->dragMode == 1 && (hit->kind() == Kind::Label || hit->kind() == Kind::Image)) {
         dragSource_ = hit;
         dragOver_ = hit;
         raise(hit, {.event = Event::DragOver, .source = hit, .state = DragState::Enter});
+        return;
     }
+    if (!second) return;
+    // The second press is the double click itself; its release clicks nothing.
+    pressedTwice_ = true;
+    if (hit)
+        raise(hit, {.event = Event::DblClick});
+    else
+        raiseWindow({.event = Event::DblClick});
+}
+
+// Whether a press at (x, y) on `hit` is the second of a double click. The
+// first click may have hidden or moved its control: the second press then
+// lands on what lay beneath, and is still no click. A windowless control or
+// the background takes it wherever the first press was; a windowed control
+// only when the first press was in it, as the platform pairs presses by
+// window.
+bool Form::secondPress(int x, int y, const Control* hit) const {
+    if (!firstPress_ || now_ - firstPress_->at > kDoubleClickMs) return false;
+    if (std::abs(x - firstPress_->x) > kDoubleClickTwips || std::abs(y - firstPress_->y) > kDoubleClickTwips)
+        return false;
+    return !hit || !hit->windowed() || firstPress_->window == hit;
 }
 
 void Form::mouseMove(int x, int y) {
@@ -223,7 +280,6 @@ void Form::mouseUp(int x, int y) {
         Control* target = dragOver_;
         dragSource_ = nullptr;
         dragOver_ = nullptr;
-        lastClick_ = nullptr;
         if (ended_) return;
         if (target && handles(*target, Event::DragDrop)) {
             raise(target, {.event = Event::DragDrop, .source = source});
@@ -234,7 +290,7 @@ void Form::mouseUp(int x, int y) {
         return;
     }
     Control* hit = hitTest(x, y);
-    if (hit == pressedOn_) clickOn(hit);
+    if (hit == pressedOn_ && !pressedTwice_) clickOn(hit);
 }
 
 // The drag has moved onto `hit`: the control it leaves hears Leave, then
@@ -246,19 +302,10 @@ void Form::dragOnto(Control* hit) {
 }
 
 void Form::clickOn(Control* target) {
-    if (!target) {
-        lastClick_ = nullptr;
+    if (target)
+        raise(target, {.event = Event::Click});
+    else
         raiseWindow({.event = Event::Click});
-        return;
-    }
-    if (target == lastClick_ && now_ - lastClickAt_ <= kDoubleClickMs) {
-        lastClick_ = nullptr;
-        raise(target, {.event = Event::DblClick});
-        return;
-    }
-    lastClick_ = target;
-    lastClickAt_ = now_;
-    raise(target, {.event = Event::Click});
 }
 
 // ---- keyboard and menus ----

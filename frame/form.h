@@ -50,12 +50,16 @@ public:
     // DragDrop handler; the argument is the dragged control.
     void onDropLost(std::function<void(Control&)> handler) { dropLost_ = std::move(handler); }
 
-    // Input.
+    // Input. A press within 500 ms and 4 pixels of the press before it is
+    // the second of a double click: it raises DblClick as it goes down, on
+    // the windowless control under it whatever the first press hit (on a
+    // windowed control only when the first press was in it), and its
+    // release clicks nothing; a press on a draggable control drags.
     void load();
     void mouseDown(int x, int y);
     void mouseUp(int x, int y);
     void mouseMove(int x, int y);
-    void forgetClick() { lastClick_ = nullptr; }  // the next click cannot be a double click
+    void forgetClick() { firstPress_.reset(); }  // the next press cannot be the second of a double click
     // The second press of a double click whose first click acted in another
     // program lands here: once that program's window has gone (the first
     // click closed it), or once this program's window is up (the first
@@ -65,6 +69,11 @@ public:
     // nowhere.
     void startedProgramGone();
     void startedByClick(long long ago);
+    // The quit control of a program that starts others, the one control
+    // that ends it: after a started program's window went, presses on it
+    // are held for 1.5 s, as a young pupil's slow double click on that
+    // program's quit control must not end this one too.
+    void setQuitControl(std::string_view control) { quitControl_ = &(*this)[control]; }
     void keyPress(int keyAscii);
     void keyUp(int keyCode);
     void caretKey(int delta);  // left/right arrows in the focused text box
@@ -107,12 +116,14 @@ private:
     friend class Control;
     void restart(Control& timer);
     void inheritFonts();
-    bool pressHeld() const { return now_ <= pressesHeldUntil_; }
+    bool pressHeld(const Control* on) const;
     void raise(Control* control, EventArgs args);
     void raiseWindow(EventArgs args);
+    void recordClick(const std::string& target, Event event);
     void run(const Handler& handler, EventArgs& args);
     Control* hitIn(const std::string& container, int x, int y, int originX, int originY);
     void dragOnto(Control* hit);
+    bool secondPress(int x, int y, const Control* hit) const;
     void clickOn(Control* target);
     void insertText(Control& box, int keyAscii);
 
@@ -135,9 +146,18 @@ private:
     // Pointer state.
     bool pressed_ = false;
     Control* pressedOn_ = nullptr;  // null: the background
-    Control* lastClick_ = nullptr;
-    long long lastClickAt_ = 0;
+    bool pressedTwice_ = false;     // the press held was the second of a double click
+    // The press that a next one may pair with into a double click; `window`
+    // is the control's own window, null for the form's.
+    struct Press {
+        int x = 0, y = 0;
+        long long at = 0;
+        const Control* window = nullptr;
+    };
+    std::optional<Press> firstPress_;
     long long pressesHeldUntil_ = -1;
+    long long quitHeldUntil_ = -1;
+    const Control* quitControl_ = nullptr;
     Control* dragSource_ = nullptr;
     Control* dragOver_ = nullptr;
     Control* focus_ = nullptr;

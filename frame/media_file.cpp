@@ -132,4 +132,11 @@ void MediaFiles::refuse(const std::filesystem::path& file, std::string_view why)
     std::cerr << kind_ << " not readable (" << why << "), " << instead_ << ": " << file.string() << '\n';
 }
 
+void MediaFiles::sayPartial(const std::filesystem::path& file, std::string_view why) {
+    const auto stamp = stampOf(file);
+    if (auto it = partial_.find(file.string()); it != partial_.end() && it->second == stamp) return;
+    partial_[file.string()] = stamp;
+    std::cerr << kind_ << " drawn in part (" << why << "): " << file.string() << '\n';
+}
+
 }  // namespace frame

@@ -61,11 +61,14 @@ public:
     // A file that was read but is of no use (not a picture, not a sound the
     // suite plays) is refused the same way.
     void refuse(const std::filesystem::path& file, std::string_view why);
+    // A file that is of use only in part (a picture drawn as far as it
+    // decodes) is read again, and said once until it changes.
+    void sayPartial(const std::filesystem::path& file, std::string_view why);
 
 private:
     std::string kind_, instead_;
     std::size_t maxBytes_;
-    std::map<std::string, std::optional<FileStamp>> refused_;
+    std::map<std::string, std::optional<FileStamp>> refused_, partial_;
 };
 
 }  // namespace frame

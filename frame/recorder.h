@@ -1,5 +1,6 @@
-// Ordered logs of what a program asked of the machine. Only the test driver
-// keeps one; a running program records nothing.
+// Ordered logs of what a program asked of the machine, and of the clicks its
+// handlers took. Only the test driver keeps one; a running program records
+// nothing.
 #pragma once
 
 #include <string>
@@ -35,6 +36,13 @@ struct DisplayRecord {
     int height = 0;
 };
 
+// A Click or DblClick that ran a handler: the control's name, or the
+// window's for a click on the background.
+struct ClickRecord {
+    std::string control;
+    bool twice = false;  // DblClick
+};
+
 enum class Request { Sound, Picture, Message, Start, Display };
 
 struct Recorder {
@@ -43,6 +51,7 @@ struct Recorder {
     std::vector<MessageRecord> messages;
     std::vector<StartRecord> starts;
     std::vector<DisplayRecord> displays;
+    std::vector<ClickRecord> clicks;  // not a request: kept out of `order`
     // Which log each request went to, in the order the program made them, so
     // a test can tell whether a text came before a picture or a sound.
     std::vector<Request> order;
@@ -52,6 +61,7 @@ struct Recorder {
     void record(MessageRecord r) { messages.push_back(std::move(r)); order.push_back(Request::Message); }
     void record(StartRecord r) { starts.push_back(std::move(r)); order.push_back(Request::Start); }
     void record(DisplayRecord r) { displays.push_back(r); order.push_back(Request::Display); }
+    void record(ClickRecord r) { clicks.push_back(std::move(r)); }
 };
 
 }  // namespace frame

@@ -17,9 +17,9 @@
 
 #include <SDL.h>
 
-#include "frame/sdl/picture_decode.h"
-#include "frame/sdl/picture_header.h"
-#include "frame/sdl/wmf_play.h"
+#include "frame/sdl/metafile/wmf_play.h"
+#include "frame/sdl/pictures/picture_decode.h"
+#include "frame/sdl/pictures/picture_header.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     // SDL keeps its per-thread error text for the process's life.

@@ -40,8 +40,16 @@ fi
 # may not write).
 existing=$build_dir
 while [ ! -e "$existing" ]; do existing=$(dirname "$existing"); done
+# Mounted read-only (a CD, a locked stick), no account may write it, root
+# included: building it elsewhere is all there is to say.
+read_only_medium() {
+    command -v findmnt >/dev/null &&
+        findmnt -n -o OPTIONS --target "$1" 2>/dev/null | tr , '\n' | grep -qx ro
+}
 if [ ! -w "$existing" ]; then
-    if [ "$existing" = "$build_dir" ]; then
+    if read_only_medium "$existing"; then
+        echo "setup: $build_dir needs building, but $(cd "$existing" && pwd) is on a read-only medium; a copy of the suite on a writable disk builds with: bash scripts/setup.sh $build_dir" >&2
+    elif [ "$existing" = "$build_dir" ]; then
         echo "setup: $build_dir needs building, but $(id -un) may not write to it; its owner builds it with: bash scripts/setup.sh $build_dir" >&2
     else
         echo "setup: $build_dir needs building, but $(id -un) may not create it in $(cd "$existing" && pwd); the owner of that folder builds it with: bash scripts/setup.sh $build_dir" >&2

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -13,11 +14,11 @@
 #include "frame/sdl/display_open.h"
 #include "frame/sdl/draw_basics.h"
 #include "frame/sdl/fonts.h"
-#include "frame/sdl/picture_store.h"
+#include "frame/sdl/pictures/picture_store.h"
 #include "frame/sdl/scene.h"
 #include "frame/sdl/screen.h"
 #include "frame/sdl/sdl_platform.h"
-#include "frame/sdl/speaker.h"
+#include "frame/sdl/sound/speaker.h"
 #include "frame/sdl/started_programs.h"
 #include "frame/sdl/startup_notice.h"
 #include "frame/sdl/window_notices.h"
@@ -53,6 +54,32 @@ bool waitForEvent(Form& form, Screen& screen, const Speaker& speaker, const Cloc
     const int timeout = *wake > now ? static_cast<int>(std::min<Uint64>(*wake - now, 1u << 30)) : 0;
     return SDL_WaitEventTimeout(&event, timeout) == 1;
 }
+
+// What the program says on stderr while it starts (pictures or fonts not
+// found), held until the display answers: without one, that is all a
+// program has to say, and it says it alone.
+class HeldErrors {
+public:
+    HeldErrors() : said_(std::cerr.rdbuf(held_.rdbuf())) {}
+    ~HeldErrors() { release(); }
+    HeldErrors(const HeldErrors&) = delete;
+    HeldErrors& operator=(const HeldErrors&) = delete;
+
+    void release() {
+        if (!said_) return;
+        std::cerr.rdbuf(said_);
+        said_ = nullptr;
+        std::cerr << held_.str();
+    }
+    void drop() {
+        held_.str("");
+        release();
+    }
+
+private:
+    std::ostringstream held_;
+    std::streambuf* said_;
+};
 
 // Opens the fonts and paints the design pictures of the first screen, which
 // takes about as long as connecting to the display, so both run at once.
@@ -97,6 +124,7 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
 
     form.advanceTo(clock.now(), true);
     speaker.hold();
+    HeldErrors startErrors;
     form.load();
     if (form.ended()) return 0;
 
@@ -106,9 +134,11 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
     const bool displayed = openDisplay(noDisplay);
     preparation.join();
     if (!displayed) {
+        startErrors.drop();
         std::cerr << "no display: " << noDisplay << '\n';
         return 1;
     }
+    startErrors.release();
 
     Screen screen(form, pictures, fonts, platform);
     if (!screen.ok()) {
@@ -136,9 +166,8 @@ int runProgram(const ProgramFactory& make, const StartupHandOver& startup) {
                 if (destroys(event, screen.window())) std::_Exit(0);
                 form.advanceTo(clock.now(), true);
                 if (started.gone(event)) {
-                    // The focus comes back here, and the second press of a
-                    // double click that closed the program goes nowhere.
-                    takeFocusBack(screen.window());
+                    // The second press of a double click that closed the
+                    // program goes nowhere.
                     form.startedProgramGone();
                     continue;
                 }

@@ -7,7 +7,7 @@
 
 #include "frame/form.h"
 #include "frame/sdl/fonts.h"
-#include "frame/sdl/picture_store.h"
+#include "frame/sdl/pictures/picture_store.h"
 #include "frame/sdl/style_sizes.h"
 
 namespace frame::sdl {

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "frame/sdl/picture_store.h"
-#include "frame/sdl/speaker.h"
+#include "frame/sdl/pictures/picture_store.h"
+#include "frame/sdl/sound/speaker.h"
 #include "frame/system_platform.h"
 
 namespace frame::sdl {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "frame/sdl/focus_hand_over.h"
+#include "frame/sdl/startup_notice.h"
+#include "frame/sdl/window_manager.h"
 #include "frame/sdl/window_notices.h"
 #include "frame/sdl/x11_window.h"
+#include "frame/startup_id.h"
 
 namespace frame::sdl {
 namespace {
@@ -47,8 +51,12 @@ StartedPrograms::~StartedPrograms() {
 bool StartedPrograms::gone(const SDL_Event& event) {
     if (event.type == ends_->type) return processEnded(event.user.code);
     const XEvent* notice = windowNotice(event);
-    if (notice && notice->type == ClientMessage) adopt(notice->xclient.window);
-    return notice && notice->type == DestroyNotify && windowDestroyed(notice->xdestroywindow.window);
+    if (!notice) return false;
+    if (notice->type == ClientMessage) adopt(notice->xclient.window);
+    if (notice->type == PropertyNotify) {
+        if (const auto x = x11Of(own_)) active_ = activeWindow(*x);
+    }
+    return notice->type == DestroyNotify && windowDestroyed(notice->xdestroywindow.window);
 }
 
 void StartedPrograms::started(long pid, const std::string& startupId) {
@@ -57,11 +65,13 @@ void StartedPrograms::started(long pid, const std::string& startupId) {
     const auto x = x11Of(own_);
     if (!x) return;
     // Startup messages go to the root window, to whoever listens to its
-    // property changes; SDL may listen to some events there itself.
+    // property changes, as the active window's changes do; SDL may listen
+    // to some events there itself.
     XWindowAttributes root{};
     XGetWindowAttributes(x->display, x->root, &root);
     XSelectInput(x->display, x->root, root.your_event_mask | PropertyChangeMask);
     XFlush(x->display);
+    active_ = activeWindow(*x);
     listening_ = true;
 }
 
@@ -78,13 +88,21 @@ void StartedPrograms::adopt(Window window) {
     // process's end counts instead.
     XSelectInput(x->display, window, StructureNotifyMask);
     XFlush(x->display);
+    if (const auto click = startupTime(start->startupId))
+        if (const auto press = activationAfterShow(*click, lastUserTime(own_)))
+            askToActivate(*x, window, Requester::User, *press);
 }
 
 bool StartedPrograms::processEnded(long pid) {
     const auto start = std::find_if(starts_.begin(), starts_.end(), [pid](const Start& s) { return s.pid == pid; });
-    if (start == starts_.end()) return true;
+    if (start == starts_.end()) {
+        handFocusOn(None);
+        return true;
+    }
     const bool heardBefore = start->windowGone;
+    const Window window = start->window;
     starts_.erase(start);
+    if (!heardBefore) handFocusOn(window);
     return !heardBefore;
 }
 
@@ -93,7 +111,29 @@ bool StartedPrograms::windowDestroyed(Window window) {
                                     [window](const Start& s) { return s.window == window && !s.windowGone; });
     if (start == starts_.end()) return false;
     start->windowGone = true;
+    handFocusOn(window);
     return true;
+}
+
+void StartedPrograms::handFocusOn(Window gone) {
+    const auto x = x11Of(own_);
+    if (!x) return;
+    FocusScene scene;
+    scene.starter = x->window;
+    scene.gone = gone;
+    scene.active = active_;
+    // An active window that has gone too (its program ended) holds nothing.
+    if (active_ != gone && active_ != x->window && !windowExists(*x, active_)) scene.active = None;
+    for (const Start& s : starts_)
+        if (s.window != None && !s.windowGone) scene.started.push_back(s.window);
+    const auto stacking = stackingOrder(*x);
+    scene.stacking.assign(stacking.begin(), stacking.end());
+    const WindowId target = windowToActivate(scene);
+    if (target == 0) return;
+    // A window manager that never gives the focus on its own to a window
+    // without a task-bar button (openbox) would hand it to another
+    // program's window, or leave it nowhere.
+    askToActivate(*x, target, target == x->window ? Requester::Application : Requester::User, displayTimeNow(*x));
 }
 
 }  // namespace frame::sdl

@@ -2,9 +2,15 @@
 // program is gone when its window is destroyed, or when its process ends if
 // its window was not seen go (it showed none, or went before it was known).
 // A program's process can live on for a second after its window (closing
-// its audio device), and the starter must not wait for that to take the
-// focus back. A program's window is known from the startup message it sends
+// its audio device), and the starter must not wait for that to hand the
+// focus on. A program's window is known from the startup message it sends
 // as it shows, from the window that holds the startup id it was handed.
+//
+// The focus follows: a started window that the window manager kept below
+// us, because we took a press after the click that started it (the second
+// press of a double click), is brought up in front; when a started window
+// goes, the focus goes to the topmost started window left, or comes back
+// here, unless the user had taken it to another program's window.
 #pragma once
 
 #include <memory>
@@ -42,6 +48,7 @@ private:
     void adopt(Window window);
     bool processEnded(long pid);
     bool windowDestroyed(Window window);
+    void handFocusOn(Window gone);
 
     // Shared with the threads that wait for the processes' ends: the loop's
     // queue takes their events only while the loop runs.
@@ -55,6 +62,9 @@ private:
     SDL_Window* own_;
     std::vector<Start> starts_;
     bool listening_ = false;
+    // The window manager's active window, as its changes come in, in order
+    // with the destruction of windows: the one a window went from.
+    Window active_ = None;
 };
 
 }  // namespace frame::sdl

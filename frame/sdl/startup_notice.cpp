@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 
+#include "frame/sdl/window_manager.h"
 #include "frame/sdl/x11_window.h"
 #include "frame/startup_id.h"
 
@@ -16,36 +17,6 @@ void setCardinal(const X11Window& x, const char* property, std::uint32_t value) 
     const long data = value;  // format 32 travels as long
     XChangeProperty(x.display, x.window, atom(x, property), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&data), 1);
-}
-
-void claimFocus(const X11Window& x, std::uint32_t userTime) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = x.window;
-    event.xclient.message_type = atom(x, "_NET_ACTIVE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1;  // asked by the application
-    event.xclient.data.l[1] = userTime;
-    XSendEvent(x.display, x.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
-// The display's clock now: the time stamp of an empty change to a property
-// of our own on the window, whose changes SDL already listens to.
-Time displayTimeNow(const X11Window& x) {
-    struct Probe {
-        Window window;
-        Atom property;
-    } probe{x.window, atom(x, "_TALVOREN_TIME_PROBE")};
-    XChangeProperty(x.display, x.window, probe.property, XA_STRING, 8, PropModeAppend, nullptr, 0);
-    XEvent event;
-    XIfEvent(
-        x.display, &event,
-        [](Display*, XEvent* e, XPointer arg) -> Bool {
-            const auto* p = reinterpret_cast<const Probe*>(arg);
-            return e->type == PropertyNotify && e->xproperty.window == p->window && e->xproperty.atom == p->property;
-        },
-        reinterpret_cast<XPointer>(&probe));
-    return event.xproperty.time;
 }
 
 void sendStartupMessage(const X11Window& x, const std::string& message) {
@@ -92,7 +63,7 @@ void StartupHandOver::afterShow(SDL_Window* window) const {
     // program or a shell started it: ask for it, with the click's time when
     // there is one.
     const auto clickTime = startupTime(id_);
-    claimFocus(*x, clickTime ? *clickTime : displayTimeNow(*x));
+    askToActivate(*x, x->window, Requester::Application, clickTime ? *clickTime : displayTimeNow(*x));
     if (!id_.empty()) sendStartupMessage(*x, startupRemoveMessage(id_));
     XFlush(x->display);
 }
@@ -103,13 +74,6 @@ std::optional<std::uint32_t> StartupHandOver::sinceClick(SDL_Window* window) con
     if (!clickTime || !x) return std::nullopt;
     const auto now = static_cast<std::uint32_t>(displayTimeNow(*x));
     return static_cast<std::uint32_t>(now - *clickTime);  // across the clock's wrap too
-}
-
-void takeFocusBack(SDL_Window* window) {
-    const auto x = x11Of(window);
-    if (!x) return;
-    claimFocus(*x, displayTimeNow(*x));
-    XFlush(x->display);
 }
 
 std::optional<std::uint32_t> lastUserTime(SDL_Window* window) {

@@ -37,12 +37,6 @@ private:
     std::string id_;
 };
 
-// Claims the focus for the window as of now: the program it started has
-// ended, and a window manager that never gives the focus on its own to a
-// window without a task-bar button (openbox) would hand it to another
-// program's window hidden behind ours, or leave it nowhere.
-void takeFocusBack(SDL_Window* window);
-
 // The display's clock at the last click or key press on the window, as SDL
 // records it there for the window manager; nothing before the first one.
 std::optional<std::uint32_t> lastUserTime(SDL_Window* window);

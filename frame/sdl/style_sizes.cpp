@@ -39,7 +39,13 @@ double StyleSizes::fittingPoints(const FontChoice& style, const std::string& cap
     return fits_[key] = choice.points;
 }
 
+StyleSizes::Styled StyleSizes::group(Styled label) const {
+    for (auto it = joined_.find(label); it != joined_.end(); it = joined_.find(label)) label = it->second;
+    return label;
+}
+
 bool StyleSizes::update(const Form& form) {
+    std::map<FontChoice, Styled> shownNow;  // per style, the first label shown with a caption
     for (const Control& c : form.controls()) {
         if (c.kind() != Kind::Label) continue;
         if (!shown_.contains(&c)) {
@@ -48,22 +54,30 @@ bool StyleSizes::update(const Form& form) {
         }
         if (c.caption.empty()) continue;
         const SDL_Rect inside = labelInside(c, pixelsOf(form.absoluteRect(c)));
-        const FontChoice style = fontChoiceOf(c);
-        const double points = fittingPoints(style, c.caption, inside.w, inside.h);
-        auto [it, added] = needs_.try_emplace({&c, style}, Need{inside.w, inside.h, points});
+        const Styled label{&c, fontChoiceOf(c)};
+        const double points = fittingPoints(label.second, c.caption, inside.w, inside.h);
+        auto [it, added] = needs_.try_emplace(label, Need{inside.w, inside.h, points});
         Need& need = it->second;
-        if (added) continue;
-        if (need.width != inside.w || need.height != inside.h)
-            need = {inside.w, inside.h, points};
-        else
-            need.points = std::min(need.points, points);
+        if (!added) {
+            if (need.width != inside.w || need.height != inside.h)
+                need = {inside.w, inside.h, points};
+            else
+                need.points = std::min(need.points, points);
+        }
+        if (!form.shown(c)) continue;
+        auto [first, alone] = shownNow.try_emplace(label.second, label);
+        if (alone) continue;
+        const Styled mine = group(label), theirs = group(first->second);
+        if (mine != theirs) joined_[mine] = theirs;
     }
-    std::map<FontChoice, double> sizes;
-    for (const auto& [key, need] : needs_) {
-        auto [it, added] = sizes.emplace(key.second, need.points);
+    std::map<Styled, double> least;  // per group
+    for (const auto& [label, need] : needs_) {
+        auto [it, added] = least.emplace(group(label), need.points);
         if (!added) it->second = std::min(it->second, need.points);
     }
-    std::erase_if(sizes, [](const auto& entry) { return entry.first.points == entry.second; });
+    std::map<Styled, double> sizes;
+    for (const auto& [label, need] : needs_)
+        if (const double points = least[group(label)]; points != label.second.points) sizes.emplace(label, points);
     const bool changed = sizes != sizes_;
     sizes_ = std::move(sizes);
     return changed;
@@ -71,7 +85,7 @@ bool StyleSizes::update(const Form& form) {
 
 FontChoice StyleSizes::drawnChoice(const Control& label) const {
     FontChoice choice = fontChoiceOf(label);
-    if (auto it = sizes_.find(choice); it != sizes_.end()) choice.points = it->second;
+    if (auto it = sizes_.find({&label, choice}); it != sizes_.end()) choice.points = it->second;
     return choice;
 }
 

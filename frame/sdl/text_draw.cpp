@@ -32,13 +32,8 @@ void drawLine(SDL_Surface* s, TTF_Font* font, int x, int y, std::string_view tex
 
 bool wordsFit(TTF_Font* font, std::string_view caption, int width) {
     const std::string text = stripAccessKey(caption).text;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of(" \n", start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start && textWidth(font, std::string_view(text).substr(start, end - start)) > width) return false;
-        start = end + 1;
-    }
+    for (const TextLine& word : unbreakableWords(text))
+        if (textWidth(font, std::string_view(text).substr(word.start, word.length)) > width) return false;
     return true;
 }
 

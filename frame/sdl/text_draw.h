@@ -27,7 +27,8 @@ struct TextStyle {
 // Where a line `width` pixels wide starts in `box` for an alignment.
 int alignedX(const SDL_Rect& box, int width, int alignment);
 
-// Whether every word of the caption (ampersand rule applied) fits `width`.
+// Whether every word of the caption (ampersand rule applied, each mark kept
+// with its word as wrapping keeps it) fits `width`.
 bool wordsFit(TTF_Font* font, std::string_view caption, int width);
 
 // Draws `caption` into `box`; returns the lines' total height.

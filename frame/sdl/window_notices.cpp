@@ -14,11 +14,13 @@ int skipVanishedWindows(Display* display, XErrorEvent* error) {
 }
 
 Atom startupBegin = None;
+Atom activeWindow = None;
 
 int keepNotices(void*, SDL_Event* event) {
     const XEvent* x = windowNotice(*event);
     if (!x) return 1;
-    return x->type == DestroyNotify || (x->type == ClientMessage && x->xclient.message_type == startupBegin);
+    return x->type == DestroyNotify || (x->type == ClientMessage && x->xclient.message_type == startupBegin) ||
+           (x->type == PropertyNotify && x->xproperty.atom == activeWindow);
 }
 
 }  // namespace
@@ -29,6 +31,7 @@ void listenToWindowNotices(SDL_Window* window) {
     const auto x = x11Of(window);
     if (!x) return;
     startupBegin = atom(*x, "_NET_STARTUP_INFO_BEGIN");
+    activeWindow = atom(*x, "_NET_ACTIVE_WINDOW");
     SDL_SetEventFilter(keepNotices, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }

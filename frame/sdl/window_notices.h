@@ -1,7 +1,7 @@
 // The few X events the frame follows itself, beside SDL: the destruction of
 // a window (our own, by another client; or the window of a program started
-// here) and the startup messages of started programs, which name their
-// windows. SDL hands them over as SDL_SYSWMEVENT; every other X event is
+// here), the startup messages of started programs, which name their
+// windows, and the changes of the window manager's active window. SDL hands them over as SDL_SYSWMEVENT; every other X event is
 // dropped before it reaches the queue, so the loop wakes for none of them.
 #pragma once
 

@@ -49,30 +49,31 @@ Point Driver::backgroundPoint() {
     throw std::logic_error("no background left uncovered");
 }
 
-void Driver::clickAt(Point p) {
+void Driver::pressAndRelease(Point p) {
     if (!clientArea().contains(p.x, p.y)) return;  // beside the window
     form().mouseMove(p.x, p.y);
     form().mouseDown(p.x, p.y);
     form().mouseUp(p.x, p.y);
 }
 
-void Driver::click(std::string_view control) {
-    // Each click of a test is a single click, however close in time.
+// Each click of a test is a single click, however close in time.
+void Driver::clickAt(Point p) {
     form().forgetClick();
-    clickAt(pointOn(control));
+    pressAndRelease(p);
 }
 
-void Driver::dblclick(std::string_view control) {
-    const Point p = pointOn(control);
+void Driver::click(std::string_view control) { clickAt(pointOn(control)); }
+
+void Driver::dblclick(std::string_view control) { dblclickAt(pointOn(control)); }
+
+void Driver::dblclickAt(Point p, long long gapMs) {
     form().forgetClick();
-    clickAt(p);
-    clickAt(p);
+    pressAndRelease(p);
+    advance(gapMs);
+    pressAndRelease(p);
 }
 
-void Driver::clickBackground() {
-    form().forgetClick();
-    clickAt(backgroundPoint());
-}
+void Driver::clickBackground() { clickAt(backgroundPoint()); }
 
 void Driver::move(std::string_view control) {
     const Point p = pointOn(control);
@@ -165,6 +166,13 @@ std::vector<std::string> Driver::picturesSince(std::size_t mark, std::string_vie
 std::string Driver::lastPicture(std::string_view target) const {
     const auto found = picturesSince(0, target);
     return found.empty() ? std::string{} : found.back();
+}
+
+std::vector<std::string> Driver::clicksSince(std::size_t mark) const {
+    std::vector<std::string> out;
+    for (std::size_t i = mark; i < recorder_.clicks.size(); ++i)
+        out.push_back(recorder_.clicks[i].control + (recorder_.clicks[i].twice ? ".DblClick" : ".Click"));
+    return out;
 }
 
 }  // namespace frame::testing

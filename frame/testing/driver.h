@@ -34,7 +34,11 @@ public:
 
     void load() { form().load(); }
     void click(std::string_view control);
+    // Two clicks at one point, `gapMs` apart: the second press lands on
+    // whatever the first click left there.
     void dblclick(std::string_view control);
+    void dblclickAt(Point p, long long gapMs = 0);
+    // A single click, however soon after the last one.
     void clickAt(Point p);
     void clickBackground();
     void move(std::string_view control);
@@ -74,6 +78,10 @@ public:
     std::vector<std::string> picturesSince(std::size_t mark, std::string_view target) const;
     // The last file loaded into `target`, empty when none was.
     std::string lastPicture(std::string_view target) const;
+    std::size_t clickMark() const { return recorder_.clicks.size(); }
+    // The Clicks and DblClicks that ran a handler since `mark`, in order, as
+    // "Control.Click" or "Control.DblClick".
+    std::vector<std::string> clicksSince(std::size_t mark) const;
     bool ended() { return form().ended(); }
 
     // A point of the window where `control` itself takes the mouse; its
@@ -88,6 +96,8 @@ public:
     PixelSize screen{1024, 768};
 
 private:
+    void pressAndRelease(Point p);
+
     std::unique_ptr<FakePlatform> platform_;
     std::unique_ptr<Program> program_;
     Recorder recorder_;

@@ -15,10 +15,10 @@ namespace {
 int pick(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
 // Aim mostly at controls, so that games get past their first screen.
-std::pair<int, int> target(Form& form, std::mt19937& rng) {
+std::pair<int, int> target(Form& form, std::mt19937& rng, const Avoided& avoided) {
     std::vector<Control*> shown;
     for (auto& c : form.controls())
-        if (c.takesMouse() && form.shown(c)) shown.push_back(&c);
+        if (c.takesMouse() && form.shown(c) && !(avoided && avoided(c))) shown.push_back(&c);
     if (shown.empty() || pick(rng, 5) == 0) return {pick(rng, form.window().width), pick(rng, form.window().height)};
     const Rect r = form.absoluteRect(*shown[pick(rng, static_cast<int>(shown.size()))]);
     return {r.left + r.width / 2, r.top + r.height / 2};
@@ -36,28 +36,29 @@ void chooseMenu(Form& form, std::mt19937& rng) {
 
 }  // namespace
 
-void randomEvent(Form& form, std::mt19937& rng) {
+void randomEvent(Form& form, std::mt19937& rng, const Avoided& avoided) {
+    const auto aim = [&] { return target(form, rng, avoided); };
     switch (pick(rng, 8)) {
         case 0: case 1: {
-            auto [x, y] = target(form, rng);
+            auto [x, y] = aim();
             form.mouseMove(x, y);
             form.mouseDown(x, y);
             form.mouseUp(x, y);
             break;
         }
         case 2: {
-            auto [x, y] = target(form, rng);
+            auto [x, y] = aim();
             form.mouseMove(x, y);
             break;
         }
         case 3: {
-            auto [x, y] = target(form, rng);
+            auto [x, y] = aim();
             form.mouseDown(x, y);
             for (int k = pick(rng, 4); k >= 0; --k) {
-                auto [mx, my] = target(form, rng);
+                auto [mx, my] = aim();
                 form.mouseMove(mx, my);
             }
-            auto [ux, uy] = target(form, rng);
+            auto [ux, uy] = aim();
             form.mouseUp(ux, uy);
             break;
         }

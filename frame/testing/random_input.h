@@ -4,6 +4,7 @@
 // events.
 #pragma once
 
+#include <functional>
 #include <random>
 #include <string_view>
 
@@ -11,8 +12,10 @@
 
 namespace frame::testing {
 
-// One step of the user's part, drawn from `rng`.
-void randomEvent(Form& form, std::mt19937& rng);
+// One step of the user's part, drawn from `rng`. The clicks, moves and drags
+// that aim at a control leave out those `avoided` says.
+using Avoided = std::function<bool(const Control&)>;
+void randomEvent(Form& form, std::mt19937& rng, const Avoided& avoided = {});
 
 struct RandomRun {
     long events = 0;  // delivered

@@ -87,6 +87,116 @@ TEST(Click, SecondClickWithinHalfASecondIsADoubleClick) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"A.Click", "A.DblClick", "A.Click", "A.Click", "B.Click"}));
 }
 
+// Controls whose Click hides them, over what a second press then meets: a
+// label over a label and over the background, a button over a button and
+// over a label, a label in a frame; two labels of their own, and a card.
+Design doubleClickLayout() {
+    Design d;
+    d.controls.push_back(label("Hider").at(0, 0, 1500, 1500));
+    d.controls.push_back(label("Beneath").at(0, 0, 1500, 1500));
+    d.controls.push_back(label("Twice").at(3000, 0, 1500, 1500));
+    d.controls.push_back(label("Once").at(6000, 0, 1500, 1500));
+    d.controls.push_back(button("HidingButton").at(0, 3000, 1500, 1500));
+    d.controls.push_back(button("ButtonBeneath").at(0, 3000, 1500, 1500));
+    d.controls.push_back(button("ButtonOverLabel").at(3000, 3000, 1500, 1500));
+    d.controls.push_back(label("UnderButton").at(3000, 3000, 1500, 1500));
+    d.controls.push_back(frameBox("Holder").at(6000, 3000, 3000, 1500));
+    d.controls.push_back(label("Inner").in("Holder").at(0, 0, 1500, 1500));
+    d.controls.push_back(label("Card").at(0, 5000, 1500, 1500).draggable());
+    d.controls.push_back(label("Alone").at(3000, 5000, 1500, 1500));
+    return d;
+}
+
+// The second press of a double click, within 500 ms and 4 pixels (60 twips)
+// of the first, is a double click of the windowless control it lands on,
+// whichever control the first click hid: never a click there. A windowed
+// control takes it only when the first press was in it.
+TEST(DoubleClick, SecondPressWithinTimeAndDistanceIsNeverAClick) {
+    struct Case {
+        const char* name;
+        int x, y;           // the first press
+        long long after;    // ms to the second press
+        int dx, dy;         // its offset, in twips
+        bool beneathDbl;    // Beneath has a DblClick handler
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> twice{"Twice.Click", "Twice.DblClick"};
+    const std::vector<std::string> twoClicks{"Twice.Click", "Twice.Click"};
+    const Case cases[] = {
+        {"same control at once", 3700, 700, 0, 0, 0, false, twice},
+        {"same control, 499 ms", 3700, 700, 499, 0, 0, false, twice},
+        {"same control, 500 ms", 3700, 700, 500, 0, 0, false, twice},
+        {"same control, 501 ms", 3700, 700, 501, 0, 0, false, twoClicks},
+        {"same control, 4 px right", 3700, 700, 100, 60, 0, false, twice},
+        {"same control, 5 px right", 3700, 700, 100, 75, 0, false, twoClicks},
+        {"same control, 4 px up", 3700, 700, 100, 0, -60, false, twice},
+        {"same control, 5 px up", 3700, 700, 100, 0, -75, false, twoClicks},
+        {"same control, 4 px both ways", 3700, 700, 100, -60, 60, false, twice},
+        {"same control without DblClick", 6700, 700, 100, 0, 0, false, {"Once.Click"}},
+        {"other control beneath, with DblClick", 700, 700, 100, 0, 0, true, {"Hider.Click", "Beneath.DblClick"}},
+        {"other control beneath, without DblClick", 700, 700, 100, 0, 0, false, {"Hider.Click"}},
+        {"other control beneath, 500 ms", 700, 700, 500, 0, 0, false, {"Hider.Click"}},
+        {"other control beneath, 501 ms", 700, 700, 501, 0, 0, false, {"Hider.Click", "Beneath.Click"}},
+        {"other control beneath, 4 px", 700, 700, 100, 60, -60, false, {"Hider.Click"}},
+        {"other control beneath, 5 px", 700, 700, 100, 0, 75, false, {"Hider.Click", "Beneath.Click"}},
+        {"the background beneath", 3700, 5700, 100, 0, 0, false, {"Alone.Click"}},
+        {"a label under a button", 3700, 3700, 100, 0, 0, false, {"ButtonOverLabel.Click"}},
+        {"a frame under what it holds", 6700, 3700, 100, 0, 0, false, {"Inner.Click"}},
+        // Another window: the platform pairs no presses across windows.
+        {"a button under a button", 700, 3700, 100, 0, 0, false, {"HidingButton.Click", "ButtonBeneath.Click"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggedForm f(doubleClickLayout());
+        for (const char* hides : {"Hider", "HidingButton", "ButtonOverLabel", "Inner", "Alone"})
+            f.form.on(hides, Event::Click, [&f, hides](EventArgs&) {
+                f.log.push_back(std::string(hides) + ".Click");
+                f.form[hides].visible = false;
+            });
+        f.logEvents("Beneath", {Event::Click});
+        if (c.beneathDbl) f.logEvents("Beneath", {Event::DblClick});
+        f.logEvents("Twice", {Event::Click, Event::DblClick});
+        for (const char* n : {"Once", "ButtonBeneath", "UnderButton", "Holder"}) f.logEvents(n, {Event::Click});
+        f.logWindow({Event::Click});
+        f.form.load();
+        f.form.advanceTo(1000);
+        f.click(c.x, c.y);
+        f.form.advanceTo(1000 + c.after);
+        f.click(c.x + c.dx, c.y + c.dy);
+        EXPECT_EQ(f.log, c.expected);
+    }
+}
+
+// After a double click a third press starts a new pair; a press on a
+// draggable control starts its drag, second press or not; the second press
+// acts as it goes down, whatever its release meets.
+TEST(DoubleClick, ThirdPressDragsAndReleases) {
+    LoggedForm f(doubleClickLayout());
+    f.logEvents("Twice", {Event::Click, Event::DblClick});
+    f.logEvents("Once", {Event::Click});
+    f.logEvents("Card", {Event::DragOver, Event::DragDrop});
+    f.form.load();
+    for (int press = 0; press < 5; ++press) {
+        f.form.advanceTo(1000 + 100 * press);
+        f.click(3700, 700);
+    }
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Twice.Click", "Twice.DblClick", "Twice.Click", "Twice.DblClick",
+                                               "Twice.Click"}));
+    f.log.clear();
+    f.form.advanceTo(5000);
+    f.click(700, 5700);
+    f.click(700, 5700);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Card.DragOver:enter", "Card.DragDrop", "Card.DragOver:enter",
+                                               "Card.DragDrop"}));
+    f.log.clear();
+    f.form.advanceTo(8000);
+    f.click(3700, 700);
+    f.form.mouseDown(3700, 700);
+    f.form.mouseUp(6700, 700);  // released over Once
+    f.click(6700, 700);         // far from the first press: a click
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Twice.Click", "Twice.DblClick", "Once.Click"}));
+}
+
 TEST(MouseMove, ControlsAndBackgroundButNotBetweenNeighbours) {
     LoggedForm f(layout());
     f.logEvents("A", {Event::MouseMove});
@@ -208,6 +318,44 @@ TEST(Click, PressesWithinTheDoubleClickTimeOfAClickInAnotherProgramGoNowhere) {
         const std::vector<std::string> clicked{"Plain.Click", "Card.DragOver:enter"};
         EXPECT_EQ(f.log, c.clicks ? clicked : std::vector<std::string>{});
         EXPECT_FALSE(f.form.dragging());
+    }
+}
+
+// The quit control of a program that starts others is held longer after a
+// started program's window went: a slow double click on that program's quit
+// control, lying over this one, must not end this one too.
+TEST(Click, TheQuitControlIsHeldLongerOnceAStartedProgramWent) {
+    struct Case {
+        const char* name;
+        const char* control;
+        long long startedAgo;  // < 0: the window of a program started here has just gone
+        long long pressAfter;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"quit control, 501 ms after", "SlotA", -1, 501, false},
+        {"quit control, 900 ms after", "SlotA", -1, 900, false},
+        {"quit control, 1500 ms after", "SlotA", -1, 1500, false},
+        {"quit control, 1501 ms after", "SlotA", -1, 1501, true},
+        {"another control, 501 ms after", "Plain", -1, 501, true},
+        {"quit control of a program started by a click, 401 ms after", "SlotA", 100, 401, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggedForm f(dragLayout());
+        f.logEvents(c.control, {Event::Click});
+        f.form.setQuitControl("SlotA");
+        f.form.load();
+        f.form.advanceTo(1000);
+        if (c.startedAgo < 0)
+            f.form.startedProgramGone();
+        else
+            f.form.startedByClick(c.startedAgo);
+        f.form.advanceTo(1000 + c.pressAfter);
+        const int x = f.form[c.control].left + 500;
+        f.click(x, 500);
+        EXPECT_EQ(f.log, c.clicks ? std::vector<std::string>{std::string(c.control) + ".Click"}
+                                  : std::vector<std::string>{});
     }
 }
 

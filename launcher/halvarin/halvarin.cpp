@@ -22,6 +22,7 @@ Halvarin::Halvarin(frame::Platform& platform) : Program(halvarinDesign(), platfo
     on("Skritellig15", frame::Event::Click, [this] { page("4"); });
     on("Skritellig8", frame::Event::Click, [this] { trugarekaad(); });
     on("Skritellig2", frame::Event::Click, [this] { end(); });
+    form().setQuitControl("Skritellig2");
     on("Skritellig5", frame::Event::Click, [this] { startIfAny(kReadMe); });
     on("Skritellig7", frame::Event::Click, [this] { startIfAny(kTitleProgram); });
     for (int k = 1; k <= kGameLabels; ++k) {

@@ -11,8 +11,9 @@ using frame::art::rgb;
 
 namespace {
 
-// Rings scattered on a deep red-brown ground, dark enough for the menu's
-// yellow, white, green and red texts, around a pale board for the thanks.
+// Rings scattered on a deep red-brown ground, darker still than the ground,
+// so that the menu's yellow, white, green and red texts and the purple of a
+// pointed game read on both, around a pale board for the thanks.
 void paintRings(Canvas& c) {
     c.fillRect(0, 0, c.width(), c.height(), rgb(64, 18, 6));
     const double unit = c.width() / 640.0;
@@ -21,15 +22,26 @@ void paintRings(Canvas& c) {
             const double cx = (col * 84 + (row % 2) * 42 + 30) * unit;
             const double cy = (row * 86 + 38) * unit;
             const double r = (18 + (row * 7 + col * 5) % 17) * unit;
-            c.ellipseOutline(cx, cy, r, r, 6 * unit, rgb(100, 30, 8));
-            c.ellipseOutline(cx, cy, r * 0.45, r * 0.45, 3 * unit, rgb(96, 34, 8));
+            c.ellipseOutline(cx, cy, r, r, 6 * unit, rgb(36, 10, 3));
+            c.ellipseOutline(cx, cy, r * 0.45, r * 0.45, 3 * unit, rgb(44, 14, 4));
         }
     // A pale board where the thanks are written in blue, right of the game
-    // names; the pictures of the pages cover its middle.
-    c.fillRect(static_cast<int>(168 * unit), static_cast<int>(106 * unit), static_cast<int>(394 * unit),
-               static_cast<int>(196 * unit), rgb(150, 90, 40));
-    c.fillRect(static_cast<int>(172 * unit), static_cast<int>(110 * unit), static_cast<int>(386 * unit),
-               static_cast<int>(188 * unit), rgb(250, 240, 220));
+    // names; the pictures of the pages cover its middle. The thanks are
+    // centred in a box wider than the board's body: the board reaches as
+    // near the names as the older editions' long ones let it, and its top
+    // steps out further, above the first of those names' rows that it would
+    // meet.
+    struct Part {
+        int x, y, w, h;
+    };
+    const Part board[] = {{156, 110, 402, 188}, {137, 110, 40, 32}};
+    const int frame = 4;
+    for (const Part& p : board)
+        c.fillRect(static_cast<int>((p.x - frame) * unit), static_cast<int>((p.y - frame) * unit),
+                   static_cast<int>((p.w + 2 * frame) * unit), static_cast<int>((p.h + 2 * frame) * unit), rgb(150, 90, 40));
+    for (const Part& p : board)
+        c.fillRect(static_cast<int>(p.x * unit), static_cast<int>(p.y * unit), static_cast<int>(p.w * unit),
+                   static_cast<int>(p.h * unit), rgb(250, 240, 220));
 }
 
 // A pupil seen from behind, seated: shoulders, head and hair.

@@ -71,8 +71,8 @@ const char* const kHistory[] = {
     "rédigés en breton et les noms des procédures peuvent être bretons. Ce choix permet à d'autres enseignants "
     "bretonnants de lire et de modifier facilement les programmes.",
     "Pour en savoir plus, le lecteur peut consulter deux ouvrages de l'auteur : « Jeux éducatifs en breton à "
-    "l'école maternelle : une expérience de classe », mémoire professionnel, 19XX ; et « L'ordinateur au service "
-    "des langues régionales à l'école », article paru dans une revue pédagogique, 20XX. Les deux textes sont "
+    "l'école maternelle : une expérience de classe », mémoire professionnel ; et « L'ordinateur au service "
+    "des langues régionales à l'école », article paru dans une revue pédagogique. Les deux textes sont "
     "disponibles auprès du contact indiqué sur la page d'accueil.",
 };
 

@@ -82,6 +82,7 @@ TEST_F(HostileMedia, EveryFileThatIsNoPictureOrSoundGivesThePlaceholderOrTheDefa
         // Makes the entry at `file` where a picture or a sound (`valid`) is expected.
         std::function<void(const fs::path& file, const Bytes& valid)> make;
         bool readable;
+        const char* why = nullptr;  // what the lines of both say, where a case tells more than unreadable
     };
     const Case cases[] = {
         {"folder", [](const fs::path& f, const Bytes&) { fs::create_directory(f); }, false},
@@ -96,7 +97,7 @@ TEST_F(HostileMedia, EveryFileThatIsNoPictureOrSoundGivesThePlaceholderOrTheDefa
              ASSERT_EQ(::truncate(f.c_str(), 3LL << 30), 0);
          }, false},
         {"hugechunk", [](const fs::path& f, const Bytes&) { writeBytes(f, hugeWavChunk()); }, false},
-        {"empty", [](const fs::path& f, const Bytes&) { writeBytes(f, {}); }, false},
+        {"empty", [](const fs::path& f, const Bytes&) { writeBytes(f, {}); }, false, "(empty file)"},
         {"locked", [](const fs::path& f, const Bytes& valid) {
              writeBytes(f, valid);
              fs::permissions(f, fs::perms::none);
@@ -127,6 +128,10 @@ TEST_F(HostileMedia, EveryFileThatIsNoPictureOrSoundGivesThePlaceholderOrTheDefa
             EXPECT_EQ(shown.from, Picture::From::Placeholder);
             EXPECT_EQ(count(said, name + ".bmp"), 1u) << said;
             EXPECT_EQ(count(said, name + ".wav"), 1u) << said;
+            if (c.why) {
+                EXPECT_EQ(count(said, std::string("picture not readable ") + c.why), 1u) << said;
+                EXPECT_EQ(count(said, std::string("sound not readable ") + c.why), 1u) << said;
+            }
         }
     }
 }

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 
-#include "frame/sdl/picture_decode.h"
+#include "frame/sdl/pictures/picture_decode.h"
 #include "frame/sdl/tests/picture_samples.h"
 #include "frame/sdl/tests/wmf_builder.h"
 
@@ -25,16 +26,6 @@ Bytes bmp(int w, int h) {
     SDL_RWclose(rw);
     return buffer;
 }
-
-// 4 × 2, 8 bits a pixel run-length encoded as older Windows programs saved
-// them: the bottom row red, the top row blue then red.
-const Bytes kRle8Bmp = {
-    'B', 'M', 74, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                  // file header
-    40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,       // size, 8 bits, RLE8
-    12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,       // 2 colours
-    255, 0, 0, 0, 0, 0, 255, 0,                                       // blue, red
-    4, 1, 0, 0, 2, 0, 2, 1, 0, 0, 0, 1,                               // the rows, the end
-};
 
 // A w × h JPEG of one colour, given in the file's colour space: RGB, grey,
 // or CMYK stored inverted with Adobe's marker, as Adobe's programs write it.
@@ -119,7 +110,7 @@ TEST(PictureDecode, ColoursComeOutInTheirChannels) {
     };
     const Case cases[] = {
         {"bmp", bmp(4, 3), 0xFFC81E1E},
-        {"run-length bmp", kRle8Bmp, 0xFFFF0000},
+        {"run-length bmp", testing::kRle8Bmp, 0xFFFF0000},
         {"rgb jpeg", jpeg(16, 8), 0xFFC81E1E},
         {"grey jpeg", jpeg(8, 8, JCS_GRAYSCALE, {90}), 0xFF5A5A5A},
         {"adobe cmyk jpeg", jpeg(8, 8, JCS_CMYK, {255, 0, 0, 255}), 0xFFFF0000},
@@ -148,6 +139,51 @@ Bytes plainBmp(int bits, bool topDown, std::uint8_t alpha, std::uint8_t firstAlp
     });
 }
 
+// 3 × 2, 32 bits a pixel with colour masks, as image editors save RGBA
+// pictures: after the common header or inside a longer one, which alone
+// gives an alpha mask. `at` is the byte of red, green, blue and alpha in a
+// pixel; the first pixel's alpha differs from the others'.
+Bytes maskedBmp(int headerBytes, std::array<int, 4> at, std::uint8_t alpha, std::uint8_t firstAlpha) {
+    // The pixel's bytes are written from the lowest: each channel's value
+    // goes to the byte its mask names.
+    Bytes b = testing::bmpOf(3, 2, 32, headerBytes, false, [&](int x, int y) {
+        const std::uint32_t channels[] = {static_cast<std::uint32_t>(200 - 30 * x), static_cast<std::uint32_t>(100 + 50 * y),
+                                          static_cast<std::uint32_t>(40 * x), x == 0 && y == 0 ? firstAlpha : alpha};
+        std::uint32_t c = 0;
+        for (int i = 0; i < 4; ++i) c |= channels[i] << (8 * at[static_cast<std::size_t>(i)]);
+        return c;
+    });
+    const std::size_t masks = headerBytes == 40 ? 3 : 4;
+    if (headerBytes == 40) {  // the masks go between the header and the pixels (a file of under 256 bytes)
+        b.insert(b.begin() + 54, 12, 0);
+        b[2] = static_cast<std::uint8_t>(b.size());
+        b[10] = static_cast<std::uint8_t>(b[10] + 12);
+    }
+    b[30] = 3;
+    for (std::size_t i = 0; i < masks; ++i)
+        for (std::size_t k = 0; k < 4; ++k) b[54 + 4 * i + k] = static_cast<std::uint8_t>((0xFFu << (8 * at[i])) >> (8 * k));
+    return b;
+}
+
+// `BM` and bytes of no meaning.
+Bytes bmRandom() {
+    Bytes b{'B', 'M'};
+    std::uint32_t state = 99;
+    for (int i = 0; i < 200; ++i) {
+        state = state * 1103515245u + 12345u;
+        b.push_back(static_cast<std::uint8_t>(state >> 16));
+    }
+    return b;
+}
+
+Bytes withBmpSize(Bytes b, std::uint32_t w, std::uint32_t h) {
+    for (int i = 0; i < 4; ++i) {
+        b[18 + i] = static_cast<std::uint8_t>(w >> (8 * i));
+        b[22 + i] = static_cast<std::uint8_t>(h >> (8 * i));
+    }
+    return b;
+}
+
 // Each refusal names what is wrong, for the line that names the file.
 TEST(PictureDecode, RefusesWhatIsNoReadablePictureAndSaysWhy) {
     using Kind = PictureFault::Kind;
@@ -170,6 +206,11 @@ TEST(PictureDecode, RefusesWhatIsNoReadablePictureAndSaysWhy) {
         {"bmp of an unknown header", withByte(bmp, 14, 20), Kind::KindNotRead, PictureFormat::Bmp},
         {"bmp of 12 bits a pixel", withByte(bmp, 28, 12), Kind::KindNotRead, PictureFormat::Bmp},
         {"bmp holding a png", withByte(bmp, 30, 5), Kind::KindNotRead, PictureFormat::Bmp},
+        {"bmp of random bytes", bmRandom(), Kind::Damaged, PictureFormat::Bmp},
+        {"bmp of a header longer than any", withByte(bmp, 14, 200), Kind::Damaged, PictureFormat::Bmp},
+        {"bmp of 300 bits a pixel", withByte(withByte(bmp, 28, 44), 29, 1), Kind::Damaged, PictureFormat::Bmp},
+        {"bmp of an unknown compression", withByte(bmp, 30, 40), Kind::Damaged, PictureFormat::Bmp},
+        {"run-length bmp cut short", truncated(testing::kRle8Bmp, testing::kRle8Bmp.size() - 2), Kind::CutShort, PictureFormat::Bmp},
         {"gif cut in its header", truncated(testing::kGif, 8), Kind::CutShort, PictureFormat::Gif},
         {"gif cut in its palette", truncated(testing::kGif, 16), Kind::CutShort, PictureFormat::Gif},
         {"gif cut before its frame", truncated(testing::kGif, 19), Kind::CutShort, PictureFormat::Gif},
@@ -193,6 +234,27 @@ TEST(PictureDecode, RefusesWhatIsNoReadablePictureAndSaysWhy) {
     }
 }
 
+// A size over the limit is said as the header gives it, even where no int
+// holds it.
+TEST(PictureDecode, SaysTheSizeTheHeaderClaims) {
+    const Bytes bmp = ::frame::sdl::bmp(7, 5);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"65535 × -2^31", withBmpSize(bmp, 65535, 0x80000000u), "BMP of 65535 × 2147483648 pixels, more than 4096 a side"},
+        {"2^31 - 1 × 5", withBmpSize(bmp, 0x7FFFFFFFu, 5), "BMP of 2147483647 × 5 pixels, more than 4096 a side"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PictureFault why;
+        EXPECT_FALSE(decodePicture(k.bytes, {}, &why));
+        EXPECT_EQ(describe(why), k.said);
+    }
+}
+
 TEST(PictureDecode, ACutJpegNeverGivesMoreThanItsHeaderSays) {
     const Bytes jpeg = ::frame::sdl::jpeg(16, 9);
     for (std::size_t keep = 0; keep < jpeg.size(); keep += 7) {
@@ -202,6 +264,48 @@ TEST(PictureDecode, ACutJpegNeverGivesMoreThanItsHeaderSays) {
             EXPECT_EQ(picture->size.height, 9);
         }
     }
+}
+
+// A progressive JPEG shown in part is read only down to the rows shown (it
+// would hold every coefficient of the whole picture otherwise): those rows
+// come out as they do from the whole picture, the colours' smoothing at the
+// band's foot included, and a file cut short still says so.
+TEST(PictureDecode, AProgressiveJpegShownInPartGivesTheRowsOfTheWholePicture) {
+    const auto noisy = [](int x, int y, std::uint8_t* samples) {
+        for (int i = 0; i < 3; ++i) samples[i] = static_cast<std::uint8_t>((x * 37 + y * 91 + i * 53) * 2654435761u >> 24);
+    };
+    const Bytes progressive = testing::jpegOf(96, 400, JCS_RGB, 3, noisy, true);
+    auto whole = decodePicture(progressive);
+    ASSERT_TRUE(whole && whole->surface);
+    struct Case {
+        const char* what;
+        Fit fit;
+    };
+    const Case cases[] = {
+        {"the top quarter", {{96, 400}, {96, 100}}},
+        {"a corner of odd rows", {{96, 400}, {50, 37}}},
+        {"all but the last rows", {{96, 400}, {96, 390}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto part = decodePicture(progressive, [&k](PixelSize) { return k.fit; });
+        ASSERT_TRUE(part && part->surface);
+        EXPECT_FALSE(part->flaw);
+        ASSERT_EQ(part->surface->h, k.fit.part.height);
+        for (int y = 0; y < part->surface->h; ++y)
+            for (int x = 0; x < part->surface->w; ++x) {
+                const auto at = [x, y](const SDL_Surface* s) {
+                    return static_cast<const std::uint32_t*>(s->pixels)[static_cast<std::size_t>(y) * (s->pitch / 4) + x];
+                };
+                ASSERT_EQ(at(part->surface.get()), at(whole->surface.get())) << x << ", " << y;
+            }
+    }
+    auto cut = decodePicture(truncated(progressive, progressive.size() * 3 / 4), [](PixelSize) {
+        return Fit{{96, 400}, {96, 100}};
+    });
+    ASSERT_TRUE(cut && cut->surface);
+    ASSERT_TRUE(cut->flaw);
+    EXPECT_EQ(cut->flaw->kind, PictureFault::Kind::CutShort);
 }
 
 // The plain BMPs read straight from their bytes (so that a large one is
@@ -223,7 +327,11 @@ TEST(PictureDecode, PlainBmpsReadAsSdlsLoaderReadsThem) {
         {"24 bits, 124-byte header, top-down", plainBmp(24, true, 0, 0, 124)},
         {"32 bits, 124-byte header, no alpha anywhere", plainBmp(32, false, 0, 0, 124)},
         {"32 bits, 108-byte header, alpha everywhere", plainBmp(32, false, 0xFF, 0x40, 108)},
-        {"run-length", kRle8Bmp},
+        {"run-length", testing::kRle8Bmp},
+        {"colour masks after the common header", maskedBmp(40, {2, 1, 0, 3}, 0x10, 0x20)},
+        {"colour masks of RGBA bytes, 124-byte header", maskedBmp(124, {0, 1, 2, 3}, 0xFF, 0x40)},
+        {"colour masks, 108-byte header, no alpha anywhere", maskedBmp(108, {2, 1, 0, 3}, 0, 0)},
+        {"colour masks, 124-byte header, alpha in one pixel", maskedBmp(124, {1, 2, 3, 0}, 0, 0x80)},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

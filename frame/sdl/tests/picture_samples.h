@@ -1,7 +1,8 @@
-// Picture files the picture tests write: JPEGs encoded by libjpeg and
-// uncompressed BMPs with pixels given by position, and a small GIF.
+// Picture files the picture tests write: JPEGs encoded by libjpeg,
+// uncompressed BMPs and GIFs with pixels given by position, and a small GIF.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -12,9 +13,11 @@
 namespace frame::sdl::testing {
 
 // A w × h JPEG of `components` samples a pixel in the colour space given;
-// `pixel` writes the samples of each pixel.
+// `pixel` writes the samples of each pixel. Baseline, or progressive in
+// libjpeg's usual scans (the first one all the colours' coarsest values).
 inline std::vector<std::uint8_t> jpegOf(int w, int h, J_COLOR_SPACE space, int components,
-                                        const std::function<void(int x, int y, std::uint8_t* samples)>& pixel) {
+                                        const std::function<void(int x, int y, std::uint8_t* samples)>& pixel,
+                                        bool progressive = false) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -28,6 +31,7 @@ inline std::vector<std::uint8_t> jpegOf(int w, int h, J_COLOR_SPACE space, int c
     info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * components);
     while (info.next_scanline < info.image_height) {
@@ -47,6 +51,59 @@ inline const std::vector<std::uint8_t> kGif = {
     0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 0xf0, 0x00, 0x00, 0xff, 0x00,
     0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00, 0x2c, 0x00, 0x00,
     0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x00, 0x02, 0x03, 0x44, 0x80, 0x50, 0x00, 0x3b};
+
+// 4 × 2, 8 bits a pixel run-length encoded as older Windows programs saved
+// them: the bottom row red, the top row blue then red.
+inline const std::vector<std::uint8_t> kRle8Bmp = {
+    'B', 'M', 74, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                  // file header
+    40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,       // size, 8 bits, RLE8
+    12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,       // 2 colours
+    255, 0, 0, 0, 0, 0, 255, 0,                                       // blue, red
+    4, 1, 0, 0, 2, 0, 2, 1, 0, 0, 0, 1,                               // the rows, the end
+};
+
+// A w × h GIF on a screen of its size or the one given, of 256 colours
+// (colour i is red i, green 255 - i, blue 128), `index` giving each pixel's.
+// Its codes are the pixels themselves, with the table cleared before its
+// codes would grow: what a decoder must read, if not what an encoder saves.
+inline std::vector<std::uint8_t> gifOf(int w, int h, const std::function<std::uint8_t(int x, int y)>& index,
+                                       int screenWidth = 0, int screenHeight = 0) {
+    std::vector<std::uint8_t> b{'G', 'I', 'F', '8', '9', 'a'};
+    auto put16 = [&b](int v) { b.insert(b.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}); };
+    put16(screenWidth ? screenWidth : w);
+    put16(screenHeight ? screenHeight : h);
+    b.insert(b.end(), {0xF7, 0, 0});  // a global table of 256 colours
+    for (int i = 0; i < 256; ++i) b.insert(b.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), 128});
+    b.push_back(0x2C);
+    put16(0);
+    put16(0);
+    put16(w);
+    put16(h);
+    b.insert(b.end(), {0, 8});  // no local table; codes of 8-bit pixels
+    constexpr unsigned kClear = 256, kEnd = 257;
+    std::vector<std::uint8_t> data;
+    std::uint32_t bits = 0;
+    int count = 0;
+    auto code = [&](unsigned c) {
+        bits |= c << count;
+        for (count += 9; count >= 8; count -= 8, bits >>= 8) data.push_back(static_cast<std::uint8_t>(bits));
+    };
+    int sinceClear = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (sinceClear++ % 250 == 0) code(kClear);
+            code(index(x, y));
+        }
+    code(kEnd);
+    if (count > 0) data.push_back(static_cast<std::uint8_t>(bits));
+    for (std::size_t at = 0; at < data.size(); at += 255) {
+        const std::size_t n = std::min<std::size_t>(255, data.size() - at);
+        b.push_back(static_cast<std::uint8_t>(n));
+        b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
+    }
+    b.insert(b.end(), {0, 0x3B});
+    return b;
+}
 
 // A BMP of 24 or 32 bits a pixel, uncompressed, with an info header of
 // `headerBytes`: 40, or the 108 or 124 that image editors write, whose

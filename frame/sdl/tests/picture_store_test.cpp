@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "frame/sdl/picture_store.h"
+#include "frame/sdl/pictures/picture_store.h"
 #include "frame/sdl/sdl_platform.h"
 #include "frame/sdl/tests/picture_samples.h"
 #include "frame/sdl/tests/wmf_builder.h"
@@ -145,6 +145,11 @@ TEST_F(PictureFiles, KeepsThePixelsShownOfALargePicture) {
         {"jpeg", gradientJpeg(4000, 3000), {4000, 3000}},
         {"bmp", gradientBmp(2000, 1500), {2000, 1500}},
         {"bmp with an image editor's header, over 32 MB", gradientBmp(4000, 3000, 124), {4000, 3000}},
+        {"32-bit bmp with colour masks, as image editors save RGBA, over 32 MB", [] {
+             Bytes b = testing::bmpOf(3000, 3000, 32, 124, false, [](int x, int y) { return gradient(x, y, 3000, 3000); });
+             b[30] = 3;  // colour masks
+             return b;
+         }(), {3000, 3000}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -218,6 +223,113 @@ TEST_F(PictureFiles, BrokenPicturesGiveThePlaceholderAndOneLineThatSaysWhy) {
         EXPECT_EQ(said.find(std::string("picture not readable ") + k.said), 0u) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
+    }
+}
+
+// Noise of every colour, so that each row of a picture takes about as many
+// bytes of its file as any other.
+std::uint8_t noise(int x, int y, int salt = 0) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+                      static_cast<std::uint32_t>(salt) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    return static_cast<std::uint8_t>(h >> 15);
+}
+
+Bytes noiseJpeg(int side, bool progressive) {
+    return testing::jpegOf(side, side, JCS_RGB, 3, [](int x, int y, std::uint8_t* samples) {
+        for (int i = 0; i < 3; ++i) samples[i] = noise(x, y, i);
+    }, progressive);
+}
+
+Bytes cutAt(Bytes b, double share) {
+    b.resize(static_cast<std::size_t>(static_cast<double>(b.size()) * share));
+    return b;
+}
+
+// Cut halfway through the data of its first scan.
+Bytes cutInFirstScan(Bytes b) {
+    const Bytes scan{0xFF, 0xDA};
+    const auto first = std::search(b.begin(), b.end(), scan.begin(), scan.end());
+    auto end = first + 2;
+    while (end + 1 < b.end() && !(end[0] == 0xFF && end[1] != 0 && (end[1] < 0xD0 || end[1] > 0xD7))) ++end;
+    b.resize(static_cast<std::size_t>((first - b.begin()) + (end - first) / 2));
+    return b;
+}
+
+// 64 random bytes from `share` of the file on.
+Bytes withRandomBytesAt(Bytes b, double share) {
+    std::uint32_t state = 12345;
+    const auto at = static_cast<std::size_t>(static_cast<double>(b.size()) * share);
+    for (std::size_t i = at; i < at + 64 && i < b.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        b[i] = static_cast<std::uint8_t>(state >> 16);
+    }
+    return b;
+}
+
+// The JPEG's frame header (FF C0, length, precision, height, width) made to
+// claim another size.
+Bytes withJpegFrameSize(Bytes b, int w, int h) {
+    const Bytes marker{0xFF, 0xC0};
+    const auto at = static_cast<std::size_t>(std::search(b.begin(), b.end(), marker.begin(), marker.end()) - b.begin());
+    b.at(at + 5) = static_cast<std::uint8_t>(h >> 8);
+    b.at(at + 6) = static_cast<std::uint8_t>(h);
+    b.at(at + 7) = static_cast<std::uint8_t>(w >> 8);
+    b.at(at + 8) = static_cast<std::uint8_t>(w);
+    return b;
+}
+
+// A file whose data ends or goes wrong before its picture does is drawn as
+// far as it decodes, with one line that names it and says what is wrong,
+// when that is at least half of the picture; below half, it shows the
+// placeholder with the line that says so. A metafile too costly to draw
+// whole at the size shown is drawn in part, with that line.
+TEST_F(PictureFiles, DamagedPicturesAreDrawnAsFarAsTheyDecodeOrShowThePlaceholderWithOneLine) {
+    const Bytes baseline = noiseJpeg(128, false), progressive = noiseJpeg(128, true);
+    const Bytes gif = testing::gifOf(128, 128, [](int x, int y) { return noise(x, y); });
+    Bytes cutRuns = testing::kRle8Bmp;
+    cutRuns.resize(cutRuns.size() - 2);  // the code that ends the picture
+    wmf::testing::Builder costly = wmf::testing::Builder().placeable(0, 0, 100, 100, 96).brush(0, 0xFF).select(0).windowExt(1, 1);
+    for (int i = 0; i < 20000; ++i) costly.polygon({{-32768, -32768}, {32767, -32768}, {32767, 32767}, {-32768, 32767}});
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* why;
+        bool drawn;  // in part; else the placeholder
+    };
+    const Case cases[] = {
+        {"baseline jpeg cut at half", cutAt(baseline, 0.5), "JPEG cut short", false},
+        {"baseline jpeg cut at 80 %", cutAt(baseline, 0.8), "JPEG cut short", true},
+        {"progressive jpeg cut at half", cutAt(progressive, 0.5), "JPEG cut short", true},
+        {"progressive jpeg cut in its first scan", cutInFirstScan(progressive), "JPEG cut short", false},
+        {"jpeg with random bytes at 30 %", withRandomBytesAt(baseline, 0.3), "damaged JPEG", false},
+        {"jpeg with random bytes at 80 %", withRandomBytesAt(baseline, 0.8), "damaged JPEG", true},
+        {"jpeg whose frame claims 4096 × 4096 with 15 KB of data", withJpegFrameSize(noiseJpeg(112, false), 4096, 4096),
+         "JPEG cut short", false},
+        {"gif cut at 40 %", cutAt(gif, 0.4), "GIF cut short", false},
+        {"gif cut at 80 %", cutAt(gif, 0.8), "GIF cut short", true},
+        {"gif with random bytes at 30 %", withRandomBytesAt(gif, 0.3), "damaged GIF", false},
+        {"gif with random bytes at 80 %", withRandomBytesAt(gif, 0.8), "damaged GIF", true},
+        {"gif whose screen says 4096 × 4096", testing::gifOf(128, 128, [](int x, int y) { return noise(x, y); }, 4096, 4096),
+         "damaged GIF", false},
+        {"run-length bmp cut short", cutRuns, "BMP cut short", false},
+        {"metafile too costly to draw whole", costly.bytes(), "metafile too costly to draw whole", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PictureStore store;
+        const auto path = write("damaged", k.bytes);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(store.load(path));
+        SDL_Surface* small = store.file(path, PictureStore::Shown{{0, 0, 40, 30}, true, kWindow});
+        SDL_Surface* large = store.file(path, PictureStore::Shown{{0, 0, 90, 80}, true, kWindow});
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::string line = k.drawn ? std::string("picture drawn in part (") + k.why + "): " + path + "\n"
+                                         : std::string("picture not readable (") + k.why + "), a placeholder shows instead: " + path + "\n";
+        EXPECT_EQ(said, line);
+        EXPECT_EQ(small != nullptr, k.drawn);
+        EXPECT_EQ(large != nullptr, k.drawn);
     }
 }
 

@@ -245,6 +245,35 @@ TEST(SceneCaption, AStyleKeepsItsSizeWhileAnotherLabelOfItBlinksHidesOrChanges) 
     }
 }
 
+// A label of the style shown on another screen, never with the wide one,
+// leaves the wide one's size as it is; shown with it once, both take one size.
+TEST(SceneCaption, WordsOfAnotherScreenLeaveAStylesSizeOnThisOne) {
+    const art::Argb orange = colourOf(0x80FF);
+    Design d = styleWindow();
+    d.controls[0].visible = false;
+    Captions c(std::move(d));
+    narrow(c);
+    c.draw();
+    const auto wide = c.rows(100, 49);
+    const int full = c.inkHeight(100, 49, orange);
+
+    c.form["Wide"].visible = false;  // the other screen
+    c.form["Narrow"].visible = true;
+    c.draw();
+    EXPECT_LT(c.inkHeight(0, 49, orange), full);
+    c.form["Wide"].visible = true;  // back
+    c.form["Narrow"].visible = false;
+    EXPECT_FALSE(c.scene.stylesChanged());
+    c.draw();
+    EXPECT_TRUE(c.rows(100, 49) == wide);
+
+    c.form["Narrow"].visible = true;  // together
+    EXPECT_TRUE(c.scene.stylesChanged());
+    c.draw();
+    EXPECT_EQ(c.inkHeight(0, 49, orange), c.inkHeight(100, 49, orange));
+    EXPECT_LT(c.inkHeight(100, 49, orange), full);
+}
+
 TEST_F(SceneFixture, MenuBarOpensItsTitleAndClicksItsEntry) {
     int clicks = 0;
     form.on("mnuQuit", Event::Click, [&](EventArgs&) { ++clicks; });

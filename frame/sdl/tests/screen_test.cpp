@@ -110,6 +110,39 @@ TEST_F(ScreenFixture, ClicksLandBelowTheMenuBarInTwips) {
     EXPECT_EQ(events, std::vector<std::string>{"click"});
 }
 
+// SDL counts the clicks of a double click by its own rule (presses up to
+// 32 pixels apart) and clock; the form's rule, on the form's clock, alone
+// decides: the count an SDL press carries changes nothing.
+TEST_F(ScreenFixture, DoubleClicksFollowTheFormsRuleNotTheCountSdlGives) {
+    struct Case {
+        const char* name;
+        int dx;             // pixels right of the first press
+        long long after;    // ms on the form's clock
+        Uint8 sdlClicks;    // what SDL says of the second press
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"5 px apart, a double click to SDL", 5, 100, 2, {"click", "click"}},
+        {"4 px apart", 4, 100, 2, {"click", "double"}},
+        {"at once, a single click to SDL", 0, 300, 1, {"click", "double"}},
+        {"501 ms on the form's clock", 0, 501, 2, {"click", "click"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen(form, pictures, fonts, platform);
+        form.on("Target", Event::DblClick, [this](EventArgs&) { events.push_back("double"); });
+        events.clear();
+        form.advanceTo(form.now() + 1000);
+        click(screen, 110, 125);
+        form.advanceTo(form.now() + c.after);
+        SDL_Event press = button(SDL_MOUSEBUTTONDOWN, 110 + c.dx, 125);
+        press.button.clicks = c.sdlClicks;
+        screen.handle(press);
+        screen.handle(button(SDL_MOUSEBUTTONUP, 110 + c.dx, 125));
+        EXPECT_EQ(events, c.expected);
+    }
+}
+
 TEST_F(ScreenFixture, TypingReachesTheProgramThenTheFocusedBox) {
     Screen screen(form, pictures, fonts, platform);
     click(screen, 110, 225);  // focus the text box

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <SDL.h>
 #include <stdlib.h>
 
-#include "frame/sdl/speaker.h"
+#include "frame/sdl/sound/speaker.h"
 
 namespace frame::sdl {
 namespace {
@@ -114,6 +117,71 @@ TEST(Speaker, WhileHeldItOpensNothingAndReleasePlaysOnlyTheLastSoundAsked) {
     std::filesystem::remove(last);
     EXPECT_EQ(said.find("talvoren-held-first.wav"), std::string::npos) << said;
     EXPECT_NE(said.find("talvoren-held-last.wav"), std::string::npos) << said;
+}
+
+// A mono 8-bit WAV file of `frames` samples at `rate`, in the temporary folder.
+std::filesystem::path writeWav(const char* name, std::uint32_t rate, std::uint32_t frames) {
+    const auto file = std::filesystem::temp_directory_path() / name;
+    std::string wav = "RIFF";
+    const auto put = [&wav](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    put(36 + frames + (frames & 1), 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);
+    put(rate, 4);
+    put(rate, 4);
+    put(1, 2);
+    put(8, 2);
+    wav += "data";
+    put(frames, 4);
+    wav.append(frames + (frames & 1), '\x80');
+    std::ofstream(file, std::ios::binary) << wav;
+    return file;
+}
+
+// Three minutes at 8 kHz are 31 MB at the device's rate: the speaker starts
+// them as fast as a short sound, and a later sound still cuts them.
+TEST(Speaker, ALongSoundStartsAtOnceAndALaterSoundCutsIt) {
+    AudioDriver driver("dummy");
+    const auto file = writeWav("talvoren-three-minutes.wav", 8000, 8000 * 179);
+    Speaker speaker;
+    speaker.play(std::nullopt);  // the device is open before the long sound is asked for
+    const auto before = std::chrono::steady_clock::now();
+    speaker.play(file);
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(took, std::chrono::milliseconds(100));
+    EXPECT_GT(*speaker.closeAt(), SDL_GetTicks64() + 170'000) << "the device stays open while the sound lasts";
+    SDL_Delay(400);
+    EXPECT_TRUE(speaker.playing());
+    speaker.play(std::nullopt);
+    EXPECT_LT(*speaker.closeAt(), SDL_GetTicks64() + 5000);
+    SDL_Delay(400);  // the beep's length and more
+    EXPECT_FALSE(speaker.playing());
+    std::filesystem::remove(file);
+}
+
+// SDL's converter overflows its buffers at rates near 4 MHz: such a file is
+// refused as any unreadable sound, in one line naming it and its rate, and
+// the default sound plays.
+TEST(Speaker, ASoundAtARateSdlCannotConvertPlaysTheDefaultSoundWithOneLine) {
+    AudioDriver driver("dummy");
+    const auto file = writeWav("talvoren-four-megahertz.wav", 4194302, 1);
+    testing::internal::CaptureStderr();
+    bool played = false;
+    {
+        Speaker speaker;
+        speaker.play(file);
+        played = speaker.playing();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(played);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("talvoren-four-megahertz.wav"), std::string::npos) << said;
+    EXPECT_NE(said.find("4194302 Hz"), std::string::npos) << said;
 }
 
 }  // namespace

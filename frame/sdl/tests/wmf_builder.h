@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "frame/sdl/wmf_file.h"
+#include "frame/sdl/metafile/wmf_file.h"
 
 namespace frame::sdl::wmf::testing {
 

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "frame/sdl/metafile/wmf_dib.h"
+#include "frame/sdl/metafile/wmf_play.h"
 #include "frame/sdl/tests/wmf_builder.h"
-#include "frame/sdl/wmf_dib.h"
-#include "frame/sdl/wmf_play.h"
 
 namespace frame::sdl::wmf {
 namespace {
@@ -302,8 +302,10 @@ TEST(Metafile, BoundsTheWorkOfHugeOrManyShapes) {
 
 // The largest drawings the reader takes: 245 polygons of 32,000 points
 // each (31 MB), on a placeable frame of 4000 × 4000 pixels, drawn whole at
-// its size, at a window's size, and the part a window shows of it.
-TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
+// its size, at a window's size and at a thumbnail's, and the part a window
+// shows of it. Walking its records costs the same at every size, so the
+// smallest canvas must still reach its last polygon.
+TEST(Metafile, DrawsTheLargestAcceptedFilesQuicklyAndWhole) {
     Builder file = filled(kRedRef).fillMode(true);
     file.placeable(0, 0, 4000, 4000, 96);
     for (int k = 0; k < 245; ++k) {
@@ -331,24 +333,43 @@ TEST(Metafile, DrawsTheLargestAcceptedFilesQuickly) {
     struct Case {
         const char* what;
         Fit fit;
-        Probe probe;  // inside the first polygon
+        Probe first, last;  // inside the first polygon, and the last one shown
+        double seconds;      // at the most
     };
+    // At its size, 16 million pixels are filled and 7.8 million outline
+    // segments stroked.
     const Case cases[] = {
-        {"whole, at its size", Fit::whole({4000, 4000}), {200, 200, kRed}},
-        {"whole, at a window's size", Fit::whole({640, 480}), {32, 24, kRed}},
-        {"the part a window shows", {{4000, 4000}, {640, 480}}, {200, 200, kRed}},
+        {"whole, at its size", Fit::whole({4000, 4000}), {200, 200, kRed}, {1160, 3800, kRed}, 0.8},
+        {"whole, at a window's size", Fit::whole({640, 480}), {32, 24, kRed}, {185, 456, kRed}, 0.5},
+        {"whole, at a thumbnail's size", Fit::whole({49, 49}), {2, 2, kRed}, {14, 46, kRed}, 0.5},
+        {"the part a window shows", {{4000, 4000}, {640, 480}}, {200, 200, kRed}, {440, 440, kRed}, 0.5},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         const double start = threadSeconds();
-        const art::Canvas c = drawMetafile(*metafile, k.fit);
+        bool whole = false;
+        const art::Canvas c = drawMetafile(*metafile, k.fit, &whole);
         const double seconds = threadSeconds() - start;
         EXPECT_EQ(c.width(), k.fit.part.width);
+        EXPECT_TRUE(whole);
         if (kTimed) {
-            EXPECT_LT(seconds, 0.5);
+            EXPECT_LT(seconds, k.seconds);
         }
-        expectPixels(c, {k.probe});
+        expectPixels(c, {k.first, k.last});
     }
+}
+
+// Where a budget does stop a drawing, the caller is told.
+TEST(Metafile, SaysWhenABudgetStopsTheDrawing) {
+    Builder file = filled(kRedRef).windowExt(1, 1);
+    for (int i = 0; i < 20000; ++i) file.polygon({{-32768, -32768}, {32767, -32768}, {32767, 32767}, {-32768, 32767}});
+    auto metafile = readMetafile(file.bytes(), 4096);
+    ASSERT_TRUE(metafile);
+    bool whole = true;
+    drawMetafile(*metafile, 512, 512, &whole);
+    EXPECT_FALSE(whole);
+    drawMetafile(*readMetafile(filled(kRedRef).rectangle(10, 10, 20, 20).bytes(), 4096), 512, 512, &whole);
+    EXPECT_TRUE(whole);
 }
 
 TEST(Dib, ReadsUncompressedBitmaps) {

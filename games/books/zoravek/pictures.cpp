@@ -77,15 +77,17 @@ void paintBanner(Canvas& c) {
     for (int side : {-1, 1}) c.fillEllipse(gx + side * r * 0.7, gy + r * 0.95, r * 0.55, r * 0.3, rgb(235, 190, 150));
 }
 
-// A deep orange capsule-shaped bar beside a brown disc, on dark blue; the
-// chapter's white name reads on it.
+// An orange capsule-shaped bar beside a brown disc, on dark blue. The
+// chapter's name is pale green, or blue while pointed at: the orange lies
+// between the two, so that both read about alike on it.
 void paintChapterPlate(Canvas& c) {
     const int w = c.width(), h = c.height();
     c.fillRect(0, 0, w, h, rgb(10, 20, 90));
     const double top = h * 0.3, bottom = h * 0.7, radius = (bottom - top) / 2;
-    c.fillRect(static_cast<int>(30 + radius), static_cast<int>(top), static_cast<int>(w - 34 - 2 * radius), static_cast<int>(bottom - top), rgb(180, 80, 0));
-    c.fillEllipse(30 + radius, h / 2.0, radius, radius, rgb(180, 80, 0));
-    c.fillEllipse(w - 4 - radius, h / 2.0, radius, radius, rgb(180, 80, 0));
+    const Argb orange = rgb(216, 120, 28);
+    c.fillRect(static_cast<int>(30 + radius), static_cast<int>(top), static_cast<int>(w - 34 - 2 * radius), static_cast<int>(bottom - top), orange);
+    c.fillEllipse(30 + radius, h / 2.0, radius, radius, orange);
+    c.fillEllipse(w - 4 - radius, h / 2.0, radius, radius, orange);
     c.fillEllipse(22, h / 2.0, 18, 18, rgb(120, 70, 30));
     c.fillEllipse(18, h / 2.0 - 5, 6, 6, rgb(160, 105, 60));
 }

@@ -29,6 +29,9 @@ void paintIce(Canvas& c) {
         const double x = (i * 97) % c.width(), y = 20 + (i * 53) % (c.height() - 40);
         c.line(x, y, x + 18, y, 1.5, rgb(190, 225, 250));
     }
+    // A plain snowbank in the corner where the red quit label lies: once the
+    // floes are gone from the victory screen, the label reads on it.
+    c.fillEllipse(570, 455, 62, 24, rgb(235, 245, 255));
 }
 
 void paintFish(Canvas& c) {

@@ -50,6 +50,11 @@ void Kestrove::erreur() {
         frame::Control& retry = c("Image12");
         retry.visible = true;
         retry.at(1920, 1800, 615, 615);
+        // After a time-out the hourglass stays, where the one-line time-out
+        // message left it room; this message's second line runs there, so
+        // it moves to the plate's right end, level with the retry picture.
+        frame::Control& timeOut = c("Image17");
+        if (timeOut.visible) timeOut.at(6840, 1800, 615, 615);
     }
     closeAnswers();
 }

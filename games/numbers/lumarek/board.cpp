@@ -10,6 +10,7 @@ namespace {
 using namespace frame::colour;
 constexpr const char* kChooseAndDeal = "Dibabit ur splujadenn ha KROGIT !";
 constexpr std::uint32_t kMediumCyan = 0xC0C000;
+constexpr std::uint32_t kBannerBlinkRed = 0xFF;
 }  // namespace
 
 void Lumarek::Form_Load() {
@@ -44,6 +45,9 @@ void Lumarek::choisir_activite(const char* activity, const char* message, std::s
 
 void Lumarek::krogit() {
     if (c("niv_activité").caption == "0" || c("lab_souris").caption != "0") return;
+    // Stopped in its white phase, the banner's blink would leave white text
+    // on its white back: it stops on its red.
+    if (c("Timer8").enabled()) c("Label4").foreColor = kBannerBlinkRed;
     for (const char* t : {"Timer5", "Timer6", "Timer8"}) c(t).setEnabled(false);
     c("Label21").fontSize = 12;
     c("Label22").fontSize = 12;
@@ -78,8 +82,10 @@ void Lumarek::diver() {
 }
 
 // Every deal runs all five generators (only the chosen activity's writes),
-// then readies the board.
+// then readies the board. A deal from the victory screen leaves it first, as
+// an activity label does: the diver would cover the cards of the new round.
 void Lumarek::donne() {
+    if (c("Image4").visible) retour_de_maout();
     dornnewez();
     dornnewez2();
     dornnewez3();

@@ -13,30 +13,33 @@ using frame::art::Argb;
 using frame::art::Canvas;
 using frame::art::rgb;
 
-// Sky, sun, distant cliffs, the sea with its swell, and a strip of sand.
+// Sky, sun, distant cliffs, the sea with its swell, and a strip of sand. Sky
+// and sea stay deep blues, the swell faint: the yellow victory text lies
+// across both.
 void paintPhoto(Canvas& c) {
     const int w = c.width(), h = c.height();
     const int horizon = h * 36 / 100;
-    c.verticalGradient(0, 0, w, horizon, rgb(120, 175, 230), rgb(210, 230, 245));
+    c.verticalGradient(0, 0, w, horizon, rgb(45, 95, 175), rgb(80, 135, 200));
     c.fillEllipse(w * 0.82, h * 0.11, 22, 22, rgb(255, 236, 150));
     c.fillPolygon({{0, horizon - 40.0}, {70, horizon - 58.0}, {150, horizon - 30.0}, {230, horizon - 12.0}, {230, horizon + 1.0}, {0, horizon + 1.0}},
                   rgb(96, 110, 92));
-    c.verticalGradient(0, horizon, w, h - horizon, rgb(40, 120, 170), rgb(10, 60, 110));
+    c.verticalGradient(0, horizon, w, h - horizon, rgb(25, 90, 150), rgb(10, 60, 110));
     for (int y = horizon + 10; y < h - 40; y += 14) {
         const double amplitude = 1.5 + (y - horizon) / 60.0;
         for (int x = 0; x < w; x += 3)
             c.line(x, y + amplitude * std::sin(x / 17.0 + y), x + 3, y + amplitude * std::sin((x + 3) / 17.0 + y), 1,
-                   0x60FFFFFF);
+                   0x40FFFFFF);
     }
     c.fillPolygon({{0, h - 34.0}, {w * 0.4, h - 46.0}, {w * 1.0, h - 30.0}, {w * 1.0, h * 1.0}, {0, h * 1.0}}, rgb(226, 204, 150));
 }
 
-// Blue water with lighter ripples; stretched under each empty slot.
+// Blue water with lighter ripples; stretched under each empty slot, where
+// the victory text passes.
 void paintWater(Canvas& c) {
-    c.verticalGradient(0, 0, c.width(), c.height(), rgb(70, 150, 210), rgb(30, 95, 170));
+    c.verticalGradient(0, 0, c.width(), c.height(), rgb(40, 105, 175), rgb(20, 70, 140));
     for (int y = 4; y < c.height(); y += 8)
         for (int x = 0; x < c.width(); x += 2)
-            c.set(x, y + static_cast<int>(std::lround(1.5 * std::sin(x / 3.0 + y))), rgb(170, 215, 245));
+            c.set(x, y + static_cast<int>(std::lround(1.5 * std::sin(x / 3.0 + y))), rgb(85, 145, 205));
 }
 
 // A straight line broken in its middle by a zigzag, on white like the window

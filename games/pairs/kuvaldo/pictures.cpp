@@ -17,10 +17,13 @@ using frame::art::rgb;
 constexpr double kHorizon = 230;
 
 void paintSkyAndSea(Canvas& c) {
-    // A deep sky at the top, where the victory texts are written.
-    c.verticalGradient(0, 0, c.width(), static_cast<int>(kHorizon), rgb(30, 70, 150), rgb(170, 210, 245));
+    // A deep sky down to below the victory texts, lightening only near the
+    // hills; the clouds keep to that lower band.
+    constexpr int kDeepSky = 180;
+    c.verticalGradient(0, 0, c.width(), kDeepSky, rgb(20, 50, 125), rgb(45, 90, 165));
+    c.verticalGradient(0, kDeepSky, c.width(), static_cast<int>(kHorizon) - kDeepSky, rgb(45, 90, 165), rgb(150, 195, 235));
     c.fillEllipse(470, 140, 26, 26, rgb(255, 225, 90));
-    for (auto [x, y] : {std::pair{150.0, 178.0}, {330.0, 160.0}, {560.0, 185.0}}) {
+    for (auto [x, y] : {std::pair{150.0, 205.0}, {330.0, 195.0}, {560.0, 205.0}}) {
         c.fillEllipse(x, y, 42, 14, rgb(255, 255, 255));
         c.fillEllipse(x + 22, y - 9, 26, 13, rgb(255, 255, 255));
     }

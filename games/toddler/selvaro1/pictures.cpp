@@ -53,8 +53,11 @@ void paintPhoto(Canvas& c) {
     c.fillRect(0, 380, c.width(), 100, rgb(70, 190, 60));
     paintHouse(c);
     paintTree(c);
+    // A pale gravel path from the door to the bottom right corner, where the
+    // red quit label lies: nothing else is painted there.
+    c.fillPolygon({{402, 380}, {448, 380}, {640, 418}, {640, 480}, {530, 480}}, rgb(245, 238, 220));
     const frame::art::Argb petals[] = {rgb(255, 60, 150), rgb(255, 230, 0), rgb(255, 140, 0), rgb(170, 80, 255)};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const double x = 40 + i * 78, y = 420 + (i % 2) * 25;
         c.line(x, y, x, y + 30, 3, rgb(30, 120, 30));
         for (int p = 0; p < 5; ++p) {

@@ -44,6 +44,8 @@ void paintPhoto(Canvas& c) {
     c.fillEllipse(330, 400, 260, 70, rgb(40, 140, 230));
     c.fillEllipse(300, 390, 180, 40, rgb(80, 170, 245));
     paintDuck(c, 330, 400);
+    // A patch of pale sand in the corner where the red quit label lies.
+    c.fillEllipse(600, 470, 110, 38, rgb(245, 238, 220));
     paintBalloon(c, 90, 90, rgb(240, 30, 30));
     paintBalloon(c, 150, 140, rgb(30, 110, 240));
     paintBalloon(c, 560, 110, rgb(40, 190, 60));

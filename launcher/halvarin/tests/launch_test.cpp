@@ -68,19 +68,27 @@ TEST(HalvarinLaunch, ReadMeAndTitleStartTheirProgramFromEveryView) {
 
 // A double click on a game's "Kuitaad", which lies over the menu's own on
 // most games: the first click closes the game, the second press lands on
-// the menu and must not end it; a click after the double-click time does.
+// the menu and must not end it, even from a young pupil's slow double
+// click; a click after that does. Other controls are held for the
+// double-click time only.
 TEST(HalvarinLaunch, SecondPressOfADoubleClickThatClosedTheGameLeavesTheMenu) {
-    struct Case { long long pressAfter; bool menuEnds; };
-    for (const Case c : {Case{60, false}, Case{300, false}, Case{500, false}, Case{501, true}, Case{600, true}}) {
-        SCOPED_TRACE(c.pressAfter);
+    struct Case { const char* control; long long pressAfter; bool acts; };
+    const Case cases[] = {
+        {"Skritellig2", 60, false},   {"Skritellig2", 300, false},  {"Skritellig2", 500, false},
+        {"Skritellig2", 700, false},  {"Skritellig2", 900, false},  {"Skritellig2", 1500, false},
+        {"Skritellig2", 1501, true},  {"Skritellig17", 500, false}, {"Skritellig17", 501, true},
+    };
+    for (const Case c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.pressAfter));
         auto d = menu();
         d.click("Skritellig14");
         d.click(gameLabel(4));
         d.advance(20000);
         d.form().startedProgramGone();  // the game's window went at the first click
         d.advance(c.pressAfter);
-        d.click("Skritellig2");
-        EXPECT_EQ(d.ended(), c.menuEnds);
+        d.click(c.control);
+        const bool acted = d.ended() || d.caption("nivkel") == "1";  // "Kelc'hiad 1" sets page "1"
+        EXPECT_EQ(acted, c.acts);
     }
 }
 

@@ -129,5 +129,16 @@ TEST(ReadMeChroniclePages, ExactOpeningsAndTheDoubleSpaceOfTheLastProblemsPage) 
         EXPECT_NE(third.find(value), std::string::npos) << value;
 }
 
+// A shipped page reads as finished prose: no mark stands where a year or a
+// name was still to be filled in.
+TEST(ReadMeChroniclePages, NoPageCarriesAPlaceholder) {
+    for (const char* section : {"1", "3"})
+        for (int page = 1; page <= chronicleLength(section); ++page) {
+            const std::string text = chroniclePage(section, std::to_string(page));
+            for (const char* mark : {"XX", "xx", "[", "TODO", "???"})
+                EXPECT_EQ(text.find(mark), std::string::npos) << "section " << section << " page " << page << ": " << mark;
+        }
+}
+
 }  // namespace
 }  // namespace launcher::testing

@@ -47,7 +47,7 @@ e2e_case_zoravek_from_the_menu() {
     e2e_expect_window 640x480
     local book shot="$work/zoravek.png" chapter page1 text=225x193+384+112
     book=$(started_pid program/Zoravek)
-    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ]' || fail "no chapter plate on the main menu"
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 210 145)" = "#D8781C" ]' || fail "no chapter plate on the main menu"
 
     e2e_click 120 145   # "Ar vro"
     e2e_see "$shot" '[ "$(e2e_pixel "$shot" 300 400)" = "#FF8000" ]' ||
@@ -69,7 +69,7 @@ e2e_case_zoravek_from_the_menu() {
         fail "the zoom did not come back to the same page"
 
     e2e_click 416 352   # contents
-    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 210 145)" = "#B45000" ]' ||
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 210 145)" = "#D8781C" ]' ||
         fail "the contents arrow did not bring back the main menu"
     e2e_click 596 460   # "Kuitaad"
     e2e_gone "$book" || fail "the book still runs"

@@ -119,3 +119,33 @@ e2e_case_kestrove_maps() {
     done
     e2e_expect_running
 }
+
+# A double click on the time-out picture starts one new game: its second
+# press, which lands on the Europe zone of the new question, answers
+# nothing: no message, the atlas icons stay, and the score word still reads
+# "zero", pixel for pixel as before the try. A key starts the timed try,
+# which times out after 18.9 s.
+geography_score_word() {
+    convert "$1" -crop 113x25+280+424 +repage -format %# info:
+}
+
+e2e_case_kestrove_double_click_on_the_time_out_picture() {
+    e2e_start_program program/Kestrove
+    e2e_expect_window 640x480
+    local shot="$work/kestrove-time-out.png" zero hourglass
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 60 20)" = "#000080" ]' || fail "no world map"
+    geography_shows "$shot" 280 424 113 25 "#0000FF" || fail "no score word in blue at start"
+    zero=$(geography_score_word "$shot")
+    xdotool key a
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 120 100)" = "#FFFFFF" ]' || fail "the try did not time out"
+    hourglass=$(e2e_pixel "$shot" 300 153)
+    [ "$hourglass" != "#FFFFFF" ] || fail "no time-out picture"
+    xdotool mousemove --sync 300 153 click --repeat 2 --delay 120 1
+    e2e_see "$shot" '[ "$(e2e_pixel "$shot" 300 153)" != "$hourglass" ]' || fail "the time-out picture stays"
+    sleep 1
+    e2e_screenshot "$shot"
+    [ "$(e2e_pixel "$shot" 140 130)" != "#FFFFFF" ] || fail "the second press answered: a message is up"
+    [ "$(e2e_pixel "$shot" 22 47)" != "#FFFFFF" ] || fail "the second press answered: the atlas icons went"
+    [ "$(geography_score_word "$shot")" = "$zero" ] || fail "the score word no longer reads \"zero\""
+    e2e_expect_running
+}

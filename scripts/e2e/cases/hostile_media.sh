@@ -118,10 +118,13 @@ e2e_case_hostile_media_tree() {
 # Without a display the program and scripts/run.sh say so in one line and end
 # at once, with a status that is not 0. No Wayland session either, and no
 # runtime folder, where SDL's Wayland driver would add a line of its own.
+# Sondavi, started directly, loads pictures that this suite has no media
+# for: the missing files go unsaid.
 e2e_case_no_display() {
     local said status started elapsed command
     local alone="env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"
-    for command in "$alone -u DISPLAY ./Talvoren" "$alone DISPLAY=:4321 ./Talvoren" "$alone -u DISPLAY bash $PWD/scripts/run.sh"; do
+    for command in "$alone -u DISPLAY ./Talvoren" "$alone DISPLAY=:4321 ./Talvoren" "$alone -u DISPLAY bash $PWD/scripts/run.sh" \
+        "$alone -u DISPLAY ./program/Sondavi" "$alone DISPLAY=:4321 ./program/Sondavi"; do
         started=$(date +%s%N)
         set +e
         said=$(cd "$E2E_SUITE" && timeout 10 $command 2>&1)
@@ -137,11 +140,11 @@ e2e_case_no_display() {
 # Large pictures, as phones take them and image editors save them: a 4000 x
 # 4000 JPEG, 24-bit BMP with the 124-byte header and metafile (31 MB, 245
 # polygons of 32,000 points) in turn at the picture paths of Sondavi and
-# Lumarek, whose animations cycle through them. Each is drawn (no line says
-# a picture is not readable). After a click and the first cycles, 5 s
-# without input use little processor time and read no file again (a
-# picture decoded again reads its file again); the program never uses 100
-# MB and ends on SIGTERM within 0.5 s. Kuvaldo shows two such BMPs (the
+# Lumarek, whose animations cycle through them. Each is drawn whole (no line
+# says a picture is not readable or drawn in part). After a click and the
+# first cycles, 5 s without input use little processor time and read no
+# file again (a picture decoded again reads its file again); the program
+# never uses 100 MB and ends on SIGTERM within 0.5 s. Kuvaldo shows two such BMPs (the
 # other with the 40-byte header) stretched into small boxes at start and
 # loads the JPEG into hidden cards: it reads each shown file once.
 e2e_case_large_media() {
@@ -166,10 +169,11 @@ e2e_case_large_media() {
     large_start program/Kuvaldo "$big/big.bmp" "$big/big3.bmp"
 }
 
-# large_drawn <program>: its stderr says no picture is unreadable.
+# large_drawn <program>: its stderr says no picture is unreadable or drawn
+# only in part.
 large_drawn() {
     local said
-    said=$(grep -m1 "not readable" "$work/$(basename "$1").log" || true)
+    said=$(grep -m1 -e "not readable" -e "drawn in part" "$work/$(basename "$1").log" || true)
     [ -z "$said" ] || fail "$1: $said"
 }
 
@@ -219,7 +223,42 @@ large_run() {
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$E2E_PID/status")
     ((peak < 100 * 1024)) || fail "$exe: used $((peak / 1024)) MB"
     large_drawn "$exe"
+    hostile_terminate "$exe"
+}
+
+# hostile_terminate <what>: SIGTERM ends $E2E_PID within 0.5 s.
+hostile_terminate() {
     kill -TERM "$E2E_PID"
     for _ in $(seq 5); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$E2E_PID" 2>/dev/null || fail "$exe: still running 0.5 s after SIGTERM"
+    ! kill -0 "$E2E_PID" 2>/dev/null || fail "$1: still running 0.5 s after SIGTERM"
 }
+
+# Sounds as long as a sound may be: 2 min 59 s of 8 kHz 8-bit mono (31 MB
+# once converted to the device's format) at every sound path of Taldrumo,
+# which plays one at its start and one for each number clicked. SIGTERM
+# just after the window shows, as its start sound begins, ends it within 0.5 s;
+# started again, the falling "1" is caught with real clicks among the long
+# sounds they start, it never uses 64 MB, and SIGTERM ends it within 0.5 s.
+e2e_case_long_sounds() {
+    local long=$work/long.wav n shot="$work/long-sounds.png" peak
+    # 1,432,000 samples of silence.
+    { printf 'RIFF\xe4\xd9\x15\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00'
+      printf '\x01\x00\x08\x00data\xc0\xd9\x15\x00'
+      head -c 1432000 /dev/zero | tr '\0' '\200'; } >"$long"
+    mkdir -p "$E2E_SUITE/sonerezh/sonerezh10"
+    for n in 1 2 3 4 5 6 7 9 11 12 13 14 15 16 20 21 23 24 25 26 27 28 77 78 79 80 81; do
+        ln -f "$long" "$E2E_SUITE/sonerezh/sonerezh10/son$n.wav"
+    done
+    e2e_start_program program/Taldrumo
+    hostile_terminate "Taldrumo at its start"
+
+    e2e_start_program program/Taldrumo
+    e2e_expect_picture
+    falling_catch_one "$shot" 362 '[ -n "$(falling_find "$shot" 0 0 41 33 "#0000FF")" ]' || return 1
+    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$E2E_PID/status")
+    echo "  Taldrumo with long sounds: at most $((peak / 1024)) MB"
+    ((peak < 64 * 1024)) || fail "Taldrumo with long sounds used $((peak / 1024)) MB"
+    ! grep -m1 "not readable" "$work/Taldrumo.log" || fail "a long sound was refused"
+    hostile_terminate "Taldrumo after the catch"
+}
+

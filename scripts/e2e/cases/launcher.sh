@@ -220,6 +220,110 @@ e2e_case_double_click_on_a_menu_entry_under_openbox() {
     [ "$(started_pids program/Selvaro2 | wc -l)" = 1 ] || fail "more than one Selvaro2 started"
 }
 
+# A program that takes a busy machine's time to show its window: 0.3 s more
+# before it starts, as the same process (the startup id and the name stay).
+slow_to_start() {
+    mv "$E2E_SUITE/$1" "$E2E_SUITE/$1.real"
+    printf '#!/bin/bash\nsleep 0.3\nexec -a "$0" "$0.real"\n' >"$E2E_SUITE/$1"
+    chmod +x "$E2E_SUITE/$1"
+}
+
+# A quick double click on an entry while the game's window is not yet up:
+# its second press lands on the menu, later than the click that started the
+# game, and metacity's focus-stealing guard keeps the game below the menu
+# unless the menu asks for it to come up.
+e2e_case_quick_double_click_on_a_menu_entry_under_metacity() {
+    local shot="$work/sondavi.png"
+    e2e_window_manager metacity
+    slow_to_start program/Sondavi
+    e2e_start_program program/Halvarin
+    e2e_click 360 64                       # "Kelc'hiad 2"
+    xdotool mousemove --sync 100 176 click --repeat 2 --delay 40 1   # Sondavi
+    e2e_expect_started program/Sondavi
+    e2e_expect_in_front
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 640x480+0+0 "#FFFFC0")" -gt 50000 ]' || fail "the game's back colour is not in front"
+    [ "$(started_pids program/Sondavi | wc -l)" = 1 ] || fail "more than one Sondavi started"
+}
+
+# Two games run when the menu was raised over a running one (as a task
+# switcher does) and an entry was clicked: quitting the front one brings up
+# the other, not the menu over it.
+two_games_the_front_one_quit() {
+    local menu first shot="$work/two-games.png"
+    e2e_window_manager "$1"
+    e2e_start_program program/Halvarin
+    menu=$E2E_WINDOW
+    e2e_click 360 64                       # "Kelc'hiad 2"
+    e2e_click 100 176                      # Sondavi
+    e2e_expect_started program/Sondavi
+    e2e_expect_in_front
+    first=$E2E_WINDOW
+    xdotool windowactivate --sync "$menu"
+    E2E_WINDOW=$menu
+    e2e_expect_in_front
+    e2e_click 100 272                      # Udravik
+    e2e_expect_started program/Udravik
+    e2e_expect_in_front
+    e2e_click 590 464                      # its "Kuitaad"
+    E2E_WINDOW=$first
+    e2e_expect_in_front
+    e2e_see "$shot" '[ "$(menu_colour_count "$shot" 640x480+0+0 "#FFFFC0")" -gt 50000 ]' || fail "Sondavi's back colour is not in front"
+    e2e_expect_running
+}
+
+e2e_case_two_games_the_front_one_quit_under_openbox() { two_games_the_front_one_quit openbox; }
+e2e_case_two_games_the_front_one_quit_under_metacity() { two_games_the_front_one_quit metacity; }
+
+# A plain window the user clicked into while a game ran keeps the focus when
+# the game's window goes.
+plain_window_keeps_the_focus() {
+    local plain shell game pid x y
+    e2e_window_manager "$1"
+    plain_client
+    shell=$E2E_WINDOW
+    xdotool windowmove --sync "$shell" 700 600
+    e2e_start_program program/Halvarin
+    e2e_click 360 64                       # "Kelc'hiad 2"
+    e2e_click 100 176                      # Sondavi
+    e2e_expect_started program/Sondavi
+    e2e_expect_in_front
+    game=$E2E_WINDOW
+    pid=$(started_pid program/Sondavi)
+    x=$(xwininfo -id "$shell" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$shell" | sed -n 's/.*Absolute upper-left Y: *//p')
+    e2e_click $((x + 40)) $((y + 12))      # into its text
+    E2E_WINDOW=$shell
+    e2e_expect_in_front
+    xdotool windowclose "$game"
+    e2e_gone "$pid" || fail "Sondavi still runs without its window"
+    sleep 1
+    in_front || fail "the plain window lost the focus to $(printf '0x%x' "${active:-0}")"
+}
+
+e2e_case_plain_window_keeps_the_focus_under_openbox() { plain_window_keeps_the_focus openbox; }
+e2e_case_plain_window_keeps_the_focus_under_metacity() { plain_window_keeps_the_focus metacity; }
+
+# A young pupil's slow double click on a game's "Kuitaad", which lies over
+# the menu's own: the second press, 900 ms after the first, lands on the
+# menu and must not end it.
+e2e_case_slow_double_click_on_a_games_quit_under_openbox() {
+    local menu pid
+    e2e_window_manager openbox
+    e2e_start_program program/Halvarin
+    menu=$E2E_WINDOW
+    e2e_click 240 64                       # "Kelc'hiad 1"
+    e2e_click 60 248                       # Pindaro
+    e2e_expect_started program/Pindaro
+    e2e_expect_in_front
+    pid=$(started_pid program/Pindaro)
+    xdotool mousemove --sync 584 452 click --repeat 2 --delay 900 1
+    e2e_gone "$pid" || fail "Pindaro still runs after its quit control"
+    sleep 1
+    e2e_expect_running
+    E2E_WINDOW=$menu
+    e2e_expect_in_front
+}
+
 # Started from a shell, without a startup id, a program comes up in front
 # with the focus over the plain client that held it, as a normal window does.
 started_from_a_shell() {

@@ -68,7 +68,6 @@ TEST_F(PelgranoTest, OnlyTheMarginAnswersAsTheBackground) {
         SCOPED_TRACE(c.name);
         d.move("Label1");  // the latch closed
         const auto mark = d.soundMark();
-        d.form().forgetClick();
         d.clickAt(c.at);
         EXPECT_EQ(d.soundsSince(mark), c.background ? std::vector<std::string>{"24"} : std::vector<std::string>{});
         EXPECT_EQ(d.caption("Label21"), c.background ? "0" : "1");

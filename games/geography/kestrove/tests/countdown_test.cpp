@@ -99,10 +99,14 @@ TEST_F(WrongAnswer, ZoneClickAfterTheTimeOutIsStillJudged) {
     EXPECT_TRUE(visible("Image17"));
     EXPECT_TRUE(visible("Image12"));
     EXPECT_EQ(caption("Label26"), "-1");
+    // The hourglass stands aside, at the plate's right end, clear of the
+    // wrong-answer message; a new time-out puts it back at its own place.
+    EXPECT_EQ(testing::box(d["Image17"]), (testing::Box{6840, 1800, 615, 615}));
     // The retry restarts the countdown at 0, which times out on its next tick.
     d.click("Image12");
     d.advance(900);
     EXPECT_EQ(d.lastSound(), "2");
+    EXPECT_EQ(testing::box(d["Image17"]), (testing::Box{4200, 2000, 615, 615}));
 }
 
 }  // namespace

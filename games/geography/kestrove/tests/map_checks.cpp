@@ -462,24 +462,33 @@ Problems worldProblems(const PaintedMap& world) {
         }
         return 0;
     };
-    std::map<int, std::array<int, 3>> perContinent;  // land, own, other
-    std::map<int, std::map<int, int>> perRegion;     // region -> zone -> pixels
+    struct Painted {
+        int land = 0, own = 0, none = 0;
+        std::map<int, int> inZone;  // other continents' zones
+    };
+    std::map<int, Painted> perContinent;
+    std::map<int, std::map<int, int>> perRegion;  // region -> zone -> pixels
     for (int y = 0; y < world.height; ++y)
         for (int x = 0; x < world.width; ++x) {
             const int region = world.regions[world.at(x, y)], zone = zoneAt(x, y), c = continentAt(x, y);
             if (region >= 0) ++perRegion[region][zone];
             if (!c) continue;
-            auto& [land, own, other] = perContinent[c];
-            ++land;
-            if (zone == c) ++own;
-            else if (zone) ++other;
+            Painted& p = perContinent[c];
+            ++p.land;
+            if (zone == c) ++p.own;
+            else if (zone) ++p.inZone[zone];
+            else ++p.none;
         }
-    for (const auto& [c, f] : perContinent) {
-        const auto& [land, own, other] = f;
-        const double ownShare = 100.0 * own / land, otherShare = 100.0 * other / std::max(1, own + other);
-        if (ownShare < 60) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(ownShare) + " % of its land in its own zone");
-        if (otherShare > 5) problems.push_back("continent " + std::to_string(c) + " has " + std::to_string(otherShare) + " % of its zoned land in another's");
+    for (const WorldLimit& limit : kWorldLimits) {
+        const int c = worldColourOf(limit.continent);
+        const Painted& p = perContinent[c];
+        const double wrong = 100.0 * (p.land - p.own - p.none) / std::max(1, p.land), none = 100.0 * p.none / std::max(1, p.land);
+        const std::string name = "continent " + std::to_string(c);
+        if (wrong > limit.wrongAtMost) problems.push_back(name + " has " + std::to_string(wrong) + " % of its land in other continents' zones");
+        if (none > limit.noAnswerAtMost) problems.push_back(name + " has " + std::to_string(none) + " % of its land in no zone");
     }
+    // The Maghreb is Africa's: none of its land lies where a click answers "Europa".
+    if (const int n = perContinent[kAfrica].inZone[kEurope]) problems.push_back(std::to_string(n) + " pixels of Africa's land lie in Europe's zone");
     // A piece of land mostly in one zone is painted that zone's continent.
     const std::vector<Argb> colours = regionColours(world, std::vector<bool>(world.labels.size()));
     for (const auto& [region, zones] : perRegion) {

@@ -45,10 +45,22 @@ using Problems = std::vector<std::string>;
 // no other name or inset, to a mark with its own land all round.
 Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown);
 
-// The world map: each continent's land at least 60 % in its own zone and at
-// most 5 % of its zoned land in another's; each piece of land in the colour
-// of the zone that holds most of it; each known place in its continent's
-// colour.
+// What the world map promises about the quiz, in per cent of the pixels
+// painted in a continent's colour: at most so much lies in other
+// continents' zones (a click there under its banner is judged wrong) and in
+// no zone (no answer), as the README tells teachers.
+struct WorldLimit {
+    Continent continent;
+    double wrongAtMost, noAnswerAtMost;
+};
+inline constexpr WorldLimit kWorldLimits[] = {
+    {Continent::NorthAmerica, 4, 27.4}, {Continent::SouthAmerica, 1.5, 6},  {Continent::Europe, 2.6, 12.6},
+    {Continent::Africa, 1.5, 11.1},     {Continent::Asia, 1.5, 3.7},        {Continent::Oceania, 1.5, 35.6},
+};
+
+// The world map within its limits, none of Africa's land in Europe's zone;
+// each piece of land in the colour of the zone that holds most of it; each
+// known place in its continent's colour.
 Problems worldProblems(const PaintedMap& world);
 
 }  // namespace games::kestrove::testing

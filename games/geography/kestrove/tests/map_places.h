@@ -62,6 +62,10 @@ inline constexpr WorldPlace kWorldPlaces[] = {
     {"Perth", 115.9, -31.9, kOceania},        {"Suva", 178.0, -17.8, kOceania},
     {"Honiara", 159.95, -9.43, kOceania},     {"Espiritu Santo", 167.0, -15.4, kOceania}, {"Noumea", 165.5, -21.3, kOceania},
     {"Savai'i", 187.55, -13.6, kOceania},         {"Madrid", -3.7, 40.4, kEurope},         {"Delhi", 77.2, 28.6, kAsia},
+    {"Algiers", 3.06, 36.75, kAfrica},        {"Oran", -0.64, 35.7, kAfrica},          {"Tunis", 10.18, 36.8, kAfrica},
+    {"Rabat", -6.84, 34.0, kAfrica},          {"Tripoli", 13.19, 32.88, kAfrica},
+    // Cyprus lies where a click answers "Afrika", and is painted so.
+    {"Nicosia", 33.36, 35.17, kAfrica},
 };
 
 }  // namespace games::kestrove::testing

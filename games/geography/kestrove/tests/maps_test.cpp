@@ -113,6 +113,21 @@ TEST(MapChecks, CatchPlantedFaults) {
                      if (m.labelAt(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy) > 0) m.canvas.set(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy, russia);
          },
          "Simferopol"},
+        {"the Maghreb moved into Europe's zone", "world-map",
+         [](PaintedMap& m) {
+             // The world drawn 8 pixels too far north, as a fit off by that would.
+             for (int y = 0; y < m.height; ++y)
+                 for (int x = 0; x < m.width; ++x)
+                     m.canvas.set(x, y, y + 8 < m.height ? m.canvas.at(x, y + 8) : map_colours::kSea);
+         },
+         "Africa's land lie in Europe's zone"},
+        {"Tunisia's coast in Europe's zone", "world-map",
+         [](PaintedMap& m) {
+             const PixelPoint tunis = project(m.data.projection, 10.18, 36.8);
+             const frame::art::Argb africa = m.canvas.at(static_cast<int>(tunis.x), static_cast<int>(tunis.y) + 2);
+             for (int y = 170; y < 177; ++y) m.canvas.set(static_cast<int>(tunis.x), y, africa);
+         },
+         "Africa's land lie in Europe's zone"},
         {"a key box in a land colour", "map-africa",
          [](PaintedMap& m) {
              const auto& k = m.keys.front();
@@ -226,47 +241,74 @@ TEST(MapChecks, CatchPlantedFaults) {
     }
 }
 
-// Under each banner, a click on every second pixel of that continent's land
-// on the world map in the window: wrong answers stay within 5 % of the
-// judged clicks, right ones are at least 60 % of all, and clicks that get no
-// answer (land that no zone reaches) stay within what the README tells.
+enum class Judged { Right, Wrong, None };
+
+// A click on a pixel of the world map in the window, under the banner of a
+// continent, as the pupil makes it: a right answer sounds "3", a wrong one
+// "4" (a victory's sound follows), no answer nothing.
+Judged judgedClick(Game& t, Continent continent, int x, int y) {
+    const ContinentFacts& facts = factsOf(continent);
+    // The next try; a new game first when the last answer ended one.
+    const auto ready = [&] { return t.caption("Label17") == facts.banner && t.caption("Label4") == "0"; };
+    t.startTry(continent);
+    if (!ready()) {
+        t.d.click("Image23");
+        t.startTry(continent);
+    }
+    EXPECT_TRUE(ready());
+    const auto mark = t.d.soundMark();
+    t.d.form().forgetClick();
+    t.d.clickAt({600 + 15 * x + 7, 120 + 15 * y + 7});  // the middle of the pixel, in twips
+    const auto sounds = t.d.soundsSince(mark);
+    if (!sounds.empty() && sounds.front() == "3") return Judged::Right;
+    if (!sounds.empty() && sounds.front() == "4") return Judged::Wrong;
+    return Judged::None;
+}
+
+// Under each banner, a click on every pixel painted in that continent's
+// colour: wrong answers (land of its colour in another continent's zone)
+// and clicks that get no answer (land that no zone reaches) stay within
+// what the README tells teachers.
 TEST(WorldMap, ClicksOnAContinentsLandAreJudgedRight) {
     const PaintedMap world("world-map", kWorldMapWidth, kWorldMapHeight);
-    const struct {
-        Continent continent;
-        double noAnswerAtMost;  // per cent of the clicks
-    } limits[] = {{Continent::NorthAmerica, 27}, {Continent::SouthAmerica, 9}, {Continent::Europe, 10},
-                  {Continent::Africa, 17},       {Continent::Asia, 6},          {Continent::Oceania, 35}};
     Game t;
-    for (const auto& [continent, noAnswerAtMost] : limits) {
+    for (const auto& [continent, wrongAtMost, noAnswerAtMost] : kWorldLimits) {
         const ContinentFacts& facts = factsOf(continent);
-        int clicks = 0, right = 0, wrong = 0, seen = 0;
+        int clicks = 0, right = 0, wrong = 0;
         for (int y = 0; y < kWorldMapHeight; ++y)
             for (int x = 0; x < kWorldMapWidth; ++x) {
-                if (world.labelAt(x, y) != worldColourOf(continent) || seen++ % 2) continue;
-                // The next try; a new game first when the last answer ended one.
-                const auto ready = [&] { return t.caption("Label17") == facts.banner && t.caption("Label4") == "0"; };
-                t.startTry(facts.continent);
-                if (!ready()) {
-                    t.d.click("Image23");
-                    t.startTry(facts.continent);
-                }
-                ASSERT_TRUE(ready());
-                const auto mark = t.d.soundMark();
-                t.d.form().forgetClick();
-                t.d.clickAt({600 + 15 * x + 7, 120 + 15 * y + 7});  // the middle of the pixel, in twips
+                if (world.labelAt(x, y) != worldColourOf(continent) || world.canvas.at(x, y) == map_colours::kBorder) continue;
+                const Judged judged = judgedClick(t, continent, x, y);
                 ++clicks;
-                // A right answer sounds "3", a wrong one "4" (a victory's sound follows).
-                const auto sounds = t.d.soundsSince(mark);
-                if (!sounds.empty() && sounds.front() == "3") ++right;
-                else if (!sounds.empty() && sounds.front() == "4") ++wrong;
+                right += judged == Judged::Right;
+                wrong += judged == Judged::Wrong;
             }
         const int none = clicks - right - wrong;
+        const auto share = [&](int n) { return 100.0 * n / std::max(1, clicks); };
         RecordProperty(std::string(facts.banner) + ": clicks, right, wrong, no answer",
                        std::to_string(clicks) + ", " + std::to_string(right) + ", " + std::to_string(wrong) + ", " + std::to_string(none));
-        EXPECT_LE(100.0 * wrong / std::max(1, right + wrong), 5.0) << facts.banner << ": " << wrong << " wrong, " << right << " right";
-        EXPECT_GE(100.0 * right / std::max(1, clicks), 60.0) << facts.banner << ": " << right << " right of " << clicks;
-        EXPECT_LE(100.0 * none / std::max(1, clicks), noAnswerAtMost) << facts.banner << ": " << none << " of " << clicks << " get no answer";
+        EXPECT_LE(share(wrong), wrongAtMost) << facts.banner << ": " << wrong << " wrong of " << clicks;
+        EXPECT_LE(share(none), noAnswerAtMost) << facts.banner << ": " << none << " of " << clicks << " get no answer";
+    }
+}
+
+// Places whose pupils' clicks the Mediterranean's edges must not turn wrong.
+TEST(WorldMap, PlacesAreRightUnderTheirContinentsBanner) {
+    const PaintedMap world("world-map", kWorldMapWidth, kWorldMapHeight);
+    const struct {
+        const char* place;
+        double lon, lat;
+        Continent continent;
+    } places[] = {
+        {"Algiers", 3.06, 36.75, Continent::Africa}, {"Oran", -0.64, 35.7, Continent::Africa},     {"Tunis", 10.18, 36.8, Continent::Africa},
+        {"Rabat", -6.84, 34.0, Continent::Africa},   {"Tripoli", 13.19, 32.88, Continent::Africa}, {"Cairo", 31.24, 30.04, Continent::Africa},
+        {"Paris", 2.35, 48.85, Continent::Europe},   {"Delhi", 77.2, 28.6, Continent::Asia},
+    };
+    Game t;
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.place);
+        const PixelPoint at = project(world.data.projection, p.lon, p.lat);
+        EXPECT_EQ(judgedClick(t, p.continent, static_cast<int>(at.x), static_cast<int>(at.y)), Judged::Right);
     }
 }
 

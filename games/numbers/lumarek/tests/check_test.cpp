@@ -95,21 +95,59 @@ TEST_F(CheckTest, FiveLevelsWinAndTheDiverDealsAgain) {
     d.advance(900);
     EXPECT_EQ(d.picturesSince(0, "Image4"),
               (std::vector<std::string>{"skeudenn\\skeu14\\skeu4.bmp", "skeudenn\\skeu14\\skeu5.bmp", "skeudenn\\skeu14\\skeu6.bmp"}));
-    // A click on the diver deals a level-1 series of the same activity,
-    // and the victory screen stays.
+    // A click on the diver deals a level-1 series of the same activity.
     d.random({0.99f, 0.99f, 0.07f, 0.99f, 0.99f});
     d.click("Image4");
     EXPECT_EQ(d["dorn_newez"].caption, "2");
     EXPECT_EQ(d[card(1)].caption, "1");
     EXPECT_EQ(d[card(1)].foreColor, 0xFFFFu);
-    EXPECT_TRUE(d.visible("Label27"));
-    // Only an activity label leaves the victory screen.
-    choose("Label6");
-    EXPECT_FALSE(d.visible("Image4"));
-    EXPECT_FALSE(d.visible("Label27"));
-    EXPECT_TRUE(d.visible("Label25"));
-    EXPECT_FALSE(d.visible("Image2"));
 }
+
+// The diver lies over the card row: a round dealt under it could not be
+// played, so every deal from the victory screen leaves that screen first,
+// as an activity label does, and the new round can be won.
+struct VictoryDealTest : LumarekBoard, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VictoryDealTest, LeavesTheVictoryScreen) {
+    choose("Label6");
+    for (int level = 1; level <= 5; ++level) {
+        if (level > 1) {
+            d.random(kFirstRows);
+            d.click("Label21");
+        }
+        playRound(true);
+    }
+    ASSERT_TRUE(d.visible("Image4"));
+    d.random(kFirstRows);
+    d.click(GetParam());
+    EXPECT_EQ(d["lab_souris"].caption, "2");
+    for (const char* gone : {"Image4", "Label27", "Image2"}) EXPECT_FALSE(d.visible(gone)) << gone;
+    EXPECT_TRUE(d.visible("Label25"));
+    EXPECT_FALSE(d["Timer9"].enabled());
+    EXPECT_TRUE(d["Timer7"].enabled());
+    playRound(true);
+    EXPECT_EQ(d["Niv_live"].caption, "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(KrogitBannerDiverAndActivity, VictoryDealTest,
+                         ::testing::Values("Label21", "Label4", "Image4", "Label6"));
+
+// "KROGIT !" stops the banner's blink in either phase; the banner is left
+// readable, red on its white back, not white on white.
+struct BlinkStopTest : LumarekBoard, ::testing::WithParamInterface<int> {};
+
+TEST_P(BlinkStopTest, KrogitLeavesTheBannerRed) {
+    choose("Label3");
+    playRound(true);
+    d.advance(500 * GetParam());
+    d.random(kFirstRows);
+    d.click("Label21");
+    EXPECT_FALSE(d["Timer8"].enabled());
+    EXPECT_EQ(d["Label4"].foreColor, 0xFFu);
+    EXPECT_EQ(d["Label4"].backColor, 0xFFFFFFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(TicksOfTheBlink, BlinkStopTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace games::lumarek::testing

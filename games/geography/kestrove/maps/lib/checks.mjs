@@ -8,11 +8,10 @@ import { bordersOf, mainMasks, markPlaces, OWN_SHARE, ownShare } from './keys.mj
 import { LONGER_LINES } from './layouts.mjs';
 import { LENGTH_RATIO, LENGTH_SLACK, straightWay } from './lengths.mjs';
 import { LINE_GAP, MARK_ROOM, MAX_BENDS, WIDE_ROOM } from './routing.mjs';
+import { worldPromises, zoneMap } from './world_rules.mjs';
 
 const SHOWN_AT_LEAST = 60;
 const NEAR_AT_MOST = 10;  // pixels of a line closer than LINE_GAP to another
-// Per cent of a continent's land that no answer zone reaches, at most.
-const NO_ANSWER = { NorthAmerica: 27, SouthAmerica: 9, Europe: 9.5, Africa: 17, Asia: 6, Oceania: 35 };
 
 const overlap = ([a, b, c, d], [e, f, g, h]) => a < g && e < c && b < h && f < d;
 const within = ([a, b, c, d], [x, y]) => x >= a && x < c && y >= b && y < d;
@@ -141,46 +140,32 @@ export function checkContinent(map, ctx) {
     return { problems, figures, severe };
 }
 
-// The world map: each continent's land in its own zone and in others'; each
-// piece in the colour of the zone that holds most of it; the Pacific's
-// island countries shown.
+// The world map: the promises about the quiz (world_rules.mjs); each piece
+// in the colour of the zone that holds most of it; the Pacific's island
+// countries shown.
 export function checkWorld(map, zonePixels, pacific) {
     const { width: W, height: H } = map;
     const ids = rasterize(W, H, map.regions);
-    const problems = [];
-    const zoneAt = (x, y) => Object.entries(zonePixels).find(([, [x0, y0, x1, y1]]) => x >= x0 && x < x1 && y >= y0 && y < y1)?.[0];
+    const zoneAt = zoneMap(W, H, zonePixels);
+    const { shares, broken } = worldPromises(map, zonePixels, map.place);
+    const problems = broken.map((b) => `world-map: ${b}`);
     const perRegion = map.regions.map(() => new Map());
-    const perContinent = new Map();
-    for (let y = 0; y < H; ++y)
-        for (let x = 0; x < W; ++x) {
-            const id = ids[y * W + x];
-            if (!id) continue;
-            const region = map.regions[id - 1], zone = zoneAt(x, y) ?? 'none';
-            perRegion[id - 1].set(zone, (perRegion[id - 1].get(zone) ?? 0) + 1);
-            const c = region.continent;
-            if (!perContinent.has(c)) perContinent.set(c, { land: 0, own: 0, other: 0 });
-            const f = perContinent.get(c);
-            ++f.land;
-            if (zone === c) ++f.own; else if (zone !== 'none') ++f.other;
-        }
+    for (let i = 0; i < ids.length; ++i) {
+        if (!ids[i]) continue;
+        const zone = zoneAt[i] ?? 'none';
+        perRegion[ids[i] - 1].set(zone, (perRegion[ids[i] - 1].get(zone) ?? 0) + 1);
+    }
     map.regions.forEach((region, i) => {
         const all = [...perRegion[i].values()].reduce((a, b) => a + b, 0);
         const [most, count] = [...perRegion[i]].reduce((a, b) => (b[1] > a[1] ? b : a));
         const expected = most !== 'none' && 2 * count > all ? most : region.school;
         if (region.continent !== expected) problems.push(`world-map: a piece of ${region.country} is painted ${region.continent}'s colour, not ${expected}'s`);
     });
-    const figures = {};
-    for (const [c, f] of perContinent) {
-        figures[c] = { land: f.land, own: (100 * f.own) / f.land, other: (100 * f.other) / Math.max(1, f.own + f.other), none: (100 * (f.land - f.own - f.other)) / f.land };
-        if (figures[c].other > 5) problems.push(`world-map: ${c} has ${figures[c].other.toFixed(1)} % of its zoned land in another continent's zone`);
-        if (figures[c].own < 60) problems.push(`world-map: ${c} has only ${figures[c].own.toFixed(1)} % of its land in its own zone`);
-        if (figures[c].none > NO_ANSWER[c]) problems.push(`world-map: ${c} has ${figures[c].none.toFixed(1)} % of its land in no zone, more than the README tells`);
-    }
     const shown = shownOf(map, ids);
     for (const country of pacific) {
         let pixels = 0;
         for (let i = 0; i < ids.length; ++i) if (ids[i] && shown[i] === SHOWN.land && map.regions[ids[i] - 1].country === country) ++pixels;
         if (pixels < 2) problems.push(`world-map: ${country} shows ${pixels} pixels of its colour`);
     }
-    return { problems, figures };
+    return { problems, shares };
 }

@@ -52,22 +52,3 @@ ${blocks.map((b) => b.entry).join(',\n')}};
 }  // namespace games::kestrove::maps
 `;
 }
-
-// An existing map_data.cpp with some of its maps made again, each at the
-// number it has there; the other maps stay as they were, byte for byte.
-export function replaceMaps(source, maps) {
-    let text = source;
-    for (const map of maps) {
-        const at = text.indexOf(`    {"${map.name}", `);
-        if (at < 0) throw new Error(`${map.name} is not in the file`);
-        const m = Number(/kCoords(\d+)/.exec(text.slice(at))[1]);
-        const { text: arrays, entry } = mapBlock(map, m);
-        const from = text.indexOf(`const std::int16_t kCoords${m}[]`);
-        const next = text.indexOf(`const std::int16_t kCoords${m + 1}[]`);
-        const to = next >= 0 ? next : text.indexOf('}  // namespace\n\nstd::span');
-        text = text.slice(0, from) + arrays + text.slice(to);
-        const entryAt = text.indexOf(`    {"${map.name}", `);
-        text = text.slice(0, entryAt) + entry + text.slice(text.indexOf('}}', entryAt) + 2);
-    }
-    return text;
-}

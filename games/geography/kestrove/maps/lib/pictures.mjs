@@ -62,7 +62,7 @@ export function writePictures(maps, folder, namesOf = () => []) {
         for (const key of map.keys ?? []) {
             const region = map.regions.find((r) => r.label === key.label);
             put(boxPixels(key.box), [0, 0, 0]);
-            put(outlinePixels(key.box), [192, 192, 192]);
+            put(outlinePixels(key.box), [128, 128, 128]);
             put(boxPixels(key.swatch), colourOf(region));
         }
         for (const [x0, y0, x1, y1] of namesOf(map.name)) {

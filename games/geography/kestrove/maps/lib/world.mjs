@@ -6,6 +6,7 @@
 import { area, bboxOf } from './geometry.mjs';
 import { rasterize } from './raster.mjs';
 import { toPicture } from './picture.mjs';
+import { JUDGED_PLACES, NEVER_IN, NO_ANSWER_AT_MOST, WRONG_AT_MOST, WRONG_WEIGHT, worldPromises, zoneMap } from './world_rules.mjs';
 
 const rad = Math.PI / 180;
 const CYLINDRICALS = {
@@ -22,15 +23,11 @@ const CONTINENTS = Object.keys(COLOUR);
 // little larger, about their own middles, so that each shows.
 export const PACIFIC = ['Fiji', 'Solomon Is.', 'Vanuatu', 'New Caledonia', 'Samoa'];
 const SMALLEST_ISLAND = 12; // px²: a few pixels of colour inside the border, whatever the grid
-
-// The land of a continent that no answer zone reaches, at most, as the
-// maps' checks and the README promise.
-const NO_ANSWER_PROMISED = { NorthAmerica: 0.27, SouthAmerica: 0.09, Europe: 0.095, Africa: 0.17, Asia: 0.06, Oceania: 0.35 };
-// The same for the fit on its grid (a little
-// under what the maps' checks allow: the fit counts land on a grid of
-// degrees): what the README tells teachers of (Greenland and Alaska; western
-// Australia; Madagascar and the Horn), and little elsewhere.
-const NO_ANSWER_AT_MOST = { NorthAmerica: 0.26, SouthAmerica: 0.08, Europe: 0.085, Africa: 0.15, Asia: 0.05, Oceania: 0.33 };
+// Islands a pupil names that would show as a pixel or two: drawn larger,
+// about their own middles, to this size in px².
+const GROWN = { Cyprus: 12 };
+// The grid's best fits settled on the drawn pixels.
+const TRIED_ON_PIXELS = 24;
 
 // The continent a school names for a piece of land: a named country's
 // continent (the group of its label), but for its far pieces; other land by
@@ -76,7 +73,7 @@ function worldPieces(atlas, labels) {
     };
     const pieces = [];
     for (const [country, polygons] of atlas.countries) {
-        if (ANTARCTIC.has(country)) continue;
+        if (ANTARCTIC.has(country) || ONE_ISLAND[country]) continue;
         for (const rings of polygons) {
             const school = schoolContinent(groupOf, country, rings, mainOf);
             const west = lonMiddle(rings) > 0 && school.endsWith('America');
@@ -85,8 +82,12 @@ function worldPieces(atlas, labels) {
             pieces.push({ country, school, rings: shift ? rings.map((r) => r.map(([x, y]) => [x + shift, y])) : rings });
         }
     }
+    // An island the atlas cuts in two is one piece: its outlines side by side.
+    for (const [part, country] of Object.entries(ONE_ISLAND))
+        pieces.find((p) => p.country === country).rings.push(...atlas.countries.get(part).map((rings) => rings[0]));
     return pieces;
 }
+const ONE_ISLAND = { 'N. Cyprus': 'Cyprus' };
 const lonMiddle = (rings) => { const [x0, , x1] = bboxOf(rings[0]); return (x0 + x1) / 2; };
 
 // The land on a grid of quarter degrees, per school continent, summed from
@@ -114,13 +115,13 @@ function landGrid(pieces) {
     return grid;
 }
 
-// The projection, scale and place that leave the smallest share of any
-// continent out of its own zone while little of any continent falls in
-// another's.
+// Projections, scales and places that keep the promises (world_rules.mjs)
+// with the most land in its own zone, as the land on the grid shows them:
+// the best of each projection and width, best first.
 function fit(pieces, zonePixels, size, log) {
     const grid = landGrid(pieces);
     const latOf = (row) => LAT0 - (row + 0.5) * CELL;
-    let best = null;
+    const candidates = [];
     for (const [projection, { u, v }] of Object.entries(CYLINDRICALS)) {
         const du = u(CELL) - u(0);
         const vRow = Float64Array.from({ length: ROWS }, (_, r) => v(latOf(r)));
@@ -144,44 +145,45 @@ function fit(pieces, zonePixels, size, log) {
             return [first(a), first(b)];
         };
         const zones = CONTINENTS.map((c) => zonePixels[c]);
+        const never = CONTINENTS.map((c) => (NEVER_IN[c] ?? []).map((z) => CONTINENTS.indexOf(z)));
+        const inZone = ([x, y], [x0, y0, x1, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1;
+        const places = JUDGED_PLACES.map((p) => ({ u: u(p.lon), v: v(p.lat), zone: zonePixels[p.continent] }));
         const score = (k, x0, y0) => {
             const cols = zones.map(([a, , b]) => colsIn(k, x0, a, b)), rows = zones.map(([, a, , b]) => rowsIn(k, y0, a, b));
-            let worst = Infinity, stray = 0, unanswered = 0;
+            let short = 0, own = 0;
             for (let c = 0; c < CONTINENTS.length; ++c) {
-                let own = 0, other = 0;
+                let mine = 0, other = 0;
                 for (let z = 0; z < zones.length; ++z) {
-                    const s = sum(c, cols[z][0], cols[z][1], rows[z][0], rows[z][1]);
-                    if (z === c) own = s; else other += s;
+                    const s = sum(c, cols[z][0], cols[z][1], rows[z][0], rows[z][1]) / total[c];
+                    if (z === c) mine = s; else other += s;
+                    if (never[c].includes(z)) short += WRONG_WEIGHT * 100 * s;
                 }
-                worst = Math.min(worst, own / total[c]);
-                stray += Math.max(0, other / Math.max(1e-9, own + other) - 0.025);
-                unanswered += Math.max(0, 1 - (own + other) / total[c] - (NO_ANSWER_AT_MOST[CONTINENTS[c]] ?? 1));
+                own += mine / CONTINENTS.length;
+                short += WRONG_WEIGHT * Math.max(0, 100 * other - WRONG_AT_MOST[CONTINENTS[c]]) + Math.max(0, 100 * (1 - mine - other) - NO_ANSWER_AT_MOST[CONTINENTS[c]]);
             }
-            return worst - 10 * stray - 10 * unanswered;
+            for (const p of places) if (!inZone([Math.floor(x0 + k * p.u), Math.floor(y0 + k * p.v)], p.zone)) short += WRONG_WEIGHT;
+            return own - short;
         };
         const uSpan = u(360) - u(0);
-        const consider = (k, x0, y0) => {
-            const value = score(k, x0, y0);
-            if (!best || value > best.value) best = { value, projection, k, x0, y0 };
-        };
-        for (let width = 420; width <= 720; width += 12)
-            for (let x0 = 0; x0 < size.width; x0 += 4)
-                for (let y0 = 100; y0 < size.height; y0 += 4) consider(width / uSpan, x0, y0);
-        if (best.projection === projection) {
-            const { k: k0, x0: bx, y0: by } = best;
-            for (let k = k0 * 0.96; k <= k0 * 1.04; k += k0 * 0.002)
-                for (let x0 = bx - 5; x0 <= bx + 5; x0 += 0.5)
-                    for (let y0 = by - 5; y0 <= by + 5; y0 += 0.5) consider(k, x0, y0);
+        // The best of each width, to be settled on the drawn pixels.
+        for (let width = 400; width <= 720; width += 6) {
+            let here = null;
+            for (let x0 = 150; x0 < 300; x0 += 1)
+                for (let y0 = 150; y0 < 320; y0 += 1) {
+                    const value = score(width / uSpan, x0, y0);
+                    if (!here || value > here.value) here = { value, projection, k: width / uSpan, x0, y0 };
+                }
+            candidates.push(here);
         }
-        log(`world-map: best ${best.projection} so far, worst share in own zone ${best.value.toFixed(3)}`);
     }
-    return best;
+    candidates.sort((a, b) => b.value - a.value);
+    log(`world-map: best on the grid ${candidates[0].projection}, ${candidates[0].value.toFixed(3)}`);
+    return candidates;
 }
 
 // The map drawn in one fit: its regions, each piece in the colour of the
 // zone that holds most of it (a piece that lies mostly in no zone keeps the
-// continent a school names for it), and per continent the shares of its
-// land in its own zone, in others' and in none.
+// continent a school names for it).
 function drawn(pieces, fitted, zonePixels, size) {
     const { u, v } = CYLINDRICALS[fitted.projection];
     const place = ([lon, lat]) => [fitted.x0 + fitted.k * u(lon), fitted.y0 + fitted.k * v(lat)];
@@ -191,16 +193,11 @@ function drawn(pieces, fitted, zonePixels, size) {
         if (PACIFIC.includes(piece.country) && Math.abs(area(piece.rings[0])) > Math.abs(area(largest.get(piece.country)?.rings[0] ?? []))) largest.set(piece.country, piece);
     for (const piece of pieces) {
         const atLeast = largest.get(piece.country) === piece ? SMALLEST_ISLAND : 0;
-        const rings = toPicture([piece.rings], place, size.width, size.height, { atLeast });
+        const rings = toPicture([piece.rings], grownAbout(piece, place), size.width, size.height, { atLeast });
         if (rings.length) regions.push({ label: COLOUR[piece.school], continent: piece.school, school: piece.school, country: piece.country, rings });
     }
     const ids = rasterize(size.width, size.height, regions);
-    const zoneAt = new Array(size.width * size.height).fill(null);
-    for (const c of CONTINENTS) {
-        const [x0, y0, x1, y1] = zonePixels[c];
-        for (let y = Math.max(0, y0); y < Math.min(size.height, y1); ++y)
-            for (let x = Math.max(0, x0); x < Math.min(size.width, x1); ++x) zoneAt[y * size.width + x] ??= c;
-    }
+    const zoneAt = zoneMap(size.width, size.height, zonePixels);
     const inZones = regions.map(() => Object.fromEntries(CONTINENTS.map((c) => [c, 0])));
     const pixels = regions.map(() => 0);
     for (let i = 0; i < ids.length; ++i) {
@@ -212,46 +209,48 @@ function drawn(pieces, fitted, zonePixels, size) {
         const [most, count] = Object.entries(inZones[i]).reduce((a, b) => (b[1] > a[1] ? b : a));
         if (2 * count > pixels[i]) Object.assign(region, { label: COLOUR[most], continent: most });
     });
-    const shares = Object.fromEntries(CONTINENTS.map((c) => [c, { land: 0, own: 0, other: 0 }]));
-    for (let i = 0; i < ids.length; ++i) {
-        if (!ids[i]) continue;
-        const s = shares[regions[ids[i] - 1].continent];
-        ++s.land;
-        if (zoneAt[i] === regions[ids[i] - 1].continent) ++s.own;
-        else if (zoneAt[i]) ++s.other;
-    }
-    return { regions, place, shares };
+    return { name: 'world-map', width: size.width, height: size.height, regions, place };
 }
 
-// How far a drawn map is from what the maps promise (checks.mjs), 0 when
-// it keeps every promise, and by how much it keeps the closest.
-function shortfall({ shares }) {
-    let short = 0, margin = Infinity;
-    for (const [c, { land, own, other }] of Object.entries(shares)) {
-        const inOwn = own / land, inOther = other / Math.max(1, own + other), none = 1 - (own + other) / land;
-        for (const gap of [0.6 - inOwn, inOther - 0.05, none - NO_ANSWER_PROMISED[c]]) {
-            short += Math.max(0, gap);
-            margin = Math.min(margin, -gap);
-        }
-    }
-    return { short, margin };
+// An island in GROWN placed larger about its own middle; any other piece as it is.
+function grownAbout(piece, place) {
+    const size = GROWN[piece.country];
+    if (!size) return place;
+    const projected = piece.rings.map((r) => r.map(place));
+    const drawnSize = projected.reduce((s, r) => s + Math.abs(area(r)), 0);
+    if (drawnSize >= size) return place;
+    const [x0, y0, x1, y1] = bboxOf(projected.flat()), mx = (x0 + x1) / 2, my = (y0 + y1) / 2, k = Math.sqrt(size / drawnSize);
+    return (q) => { const [x, y] = place(q); return [mx + k * (x - mx), my + k * (y - my)]; };
+}
+
+// A fit judged on its drawn pixels: the promises it breaks weigh most, then
+// the share of each continent that a click finds right.
+function judged(pieces, fitted, zonePixels, size) {
+    const map = drawn(pieces, fitted, zonePixels, size);
+    const { shares, broken, short } = worldPromises(map, zonePixels, map.place);
+    const right = Object.values(shares).reduce((s, c) => s + c.own / c.land, 0) / CONTINENTS.length;
+    return { fitted, map, broken, value: right - short };
 }
 
 export function worldMap(atlas, labels, zonePixels, size, log) {
     const pieces = worldPieces(atlas, labels);
-    let best = fit(pieces, zonePixels, size, log);
-    // The fit counts land on a grid of degrees; the drawn pixels settle it: a
-    // little around it, the place that keeps every promise with most room.
-    let map = drawn(pieces, best, zonePixels, size), score = shortfall(map);
-    const start = best;
-    for (const dk of [-0.01, -0.005, 0, 0.005, 0.01])
-        for (const dx of [-2, -1, 0, 1, 2])
-            for (const dy of [-2, -1, 0, 1, 2]) {
-                const tried = { ...start, k: start.k * (1 + dk), x0: start.x0 + dx, y0: start.y0 + dy };
-                const m = drawn(pieces, tried, zonePixels, size), s = shortfall(m);
-                if (s.short < score.short || (s.short === score.short && s.margin > score.margin)) [best, map, score] = [tried, m, s];
+    // The grid counts land in quarter degrees and paints by school; the
+    // drawn pixels settle it: from the grid's best fits, steps of half a
+    // pixel and of half a per cent of scale while the drawn map gets better.
+    const candidates = fit(pieces, zonePixels, size, log).slice(0, TRIED_ON_PIXELS);
+    let best = null;
+    for (const start of candidates) {
+        let here = judged(pieces, start, zonePixels, size);
+        for (let better = true; better;) {
+            better = false;
+            for (const [dk, dx, dy] of [[0.005, 0, 0], [-0.005, 0, 0], [0, 0.5, 0], [0, -0.5, 0], [0, 0, 0.5], [0, 0, -0.5]]) {
+                const f = here.fitted, tried = judged(pieces, { ...f, k: f.k * (1 + dk), x0: f.x0 + dx, y0: f.y0 + dy }, zonePixels, size);
+                if (tried.value > here.value) [here, better] = [tried, true];
             }
-    const { regions, place } = map;
-    const projection = { kind: best.projection, lon0: 0, lat0: 0, scale: best.k, x0: best.x0, y0: best.y0 };
-    return { name: 'world-map', width: size.width, height: size.height, regions, projection, place };
+        }
+        if (!best || here.value > best.value) best = here;
+    }
+    for (const b of best.broken) log(`world-map: the best fit breaks: ${b}`);
+    const { k, x0, y0, projection: kind } = best.fitted;
+    return { ...best.map, projection: { kind, lon0: 0, lat0: 0, scale: k, x0, y0 } };
 }
