@@ -55,10 +55,10 @@ if (unknown.length) {
     process.exit(2);
 }
 // The continent maps' work in threads, on half the machine's processors
-// (the other half stays free for whatever else runs), while the world map is
+// (the other half stays free for whatever else runs), six at most, while the world map is
 // made here: each map's frames searched, then each frame laid out whole and
 // checked, and the best kept.
-let free = Math.max(1, Math.floor(os.availableParallelism() / 2));
+let free = Math.max(1, Math.min(6, Math.floor(os.availableParallelism() / 2)));
 const waiting = [];
 const inThread = (workerData) => new Promise((resolve, reject) => {
     const start = () => {
@@ -76,7 +76,7 @@ const laying = Promise.all(continents.filter((c) => wanted(c.picture)).map(async
     for (const [i, l] of laid.entries())
         log(`${continent.picture}: frame about ${frames[i].main.lon0.toFixed(1)}°, ${frames[i].main.lat0.toFixed(1)}°, ${frames[i].main.scale.toFixed(0)} px a unit: ${l.check.problems.length} rules broken, lines ${l.length.toFixed(0)} px`);
     const best = bestOf(laid);
-    return { map: best.map, problems: best.check.problems, excused: best.check.excused, report: reportOf(contextOf(atlas, labels, continent, readNameLines(namesPath)[continent.picture]), best) };
+    return { map: best.map, problems: best.check.problems, report: reportOf(contextOf(atlas, labels, continent, readNameLines(namesPath)[continent.picture]), best) };
 }));
 const maps = [];
 if (wanted('world-map')) {
@@ -93,7 +93,6 @@ if (wanted('world-map')) {
 const results = await laying;
 for (const result of results) {
     problems.push(...result.problems);
-    for (const line of result.excused) log(line);
     report.push(result.report);
     maps.push(result.map);
 }

@@ -28,13 +28,15 @@ struct Region {
 
 // A name's key, in pixels of the map: a dark box under the name with a
 // swatch of the country's colour, and a line from the box to a mark on the
-// country, straight or bent once (the bend is the start when straight).
+// country, in straight runs at 0°, 45° or 90° with up to three bends (a
+// line with fewer repeats its start).
 struct Key {
     int label;
-    std::array<int, 4> box;     // left, top, right, bottom (exclusive)
-    std::array<int, 4> swatch;  // likewise
-    std::array<int, 6> line;    // start, bend, end: x, y each
+    std::array<int, 4> box;      // left, top, right, bottom (exclusive)
+    std::array<int, 4> swatch;   // likewise
+    std::array<int, 10> line;    // start, three bends, end: x, y each
 };
+constexpr int kLinePoints = 5;
 
 // How longitudes and latitudes became pixels of the map: "laea" (Lambert
 // azimuthal equal-area about lon0, lat0) or a cylindrical projection

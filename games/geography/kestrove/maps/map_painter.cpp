@@ -15,7 +15,7 @@ using maps::MapData;
 using namespace map_colours;
 
 // Sixteen-colour pictures: navy sea, grey land without a name, black borders.
-const Argb kCountries[] = {rgb(0, 128, 0), rgb(128, 0, 0), rgb(128, 128, 0), rgb(128, 0, 128), rgb(0, 128, 128), rgb(192, 0, 0)};
+const Argb kCountries[] = {rgb(0, 128, 0), rgb(128, 0, 0), rgb(128, 128, 0), rgb(128, 0, 128), rgb(0, 128, 128), rgb(192, 0, 0), rgb(192, 96, 0)};
 // The world map's continents by colour number: North America, South America,
 // Europe, Africa, Asia, Oceania, the rest.
 const Argb kContinents[] = {rgb(128, 128, 0), rgb(0, 128, 0),   rgb(128, 0, 128), rgb(128, 0, 0),
@@ -77,8 +77,8 @@ Raster rasterize(const MapData& map, int width, int height) {
 
 bool isWorld(const MapData& map) { return std::string_view(map.name) == "world-map"; }
 
-// Neighbouring countries take different colours: each takes the first colour
-// that none of its neighbours painted before it has.
+// Neighbouring countries, and countries shown in one inset, take different
+// colours: each takes the first colour that none of those painted before it has.
 std::vector<Argb> coloursOf(const MapData& map, const Raster& r) {
     const std::size_t n = map.regions.size();
     std::vector<Argb> colours(n + 1, kSea);
@@ -86,24 +86,39 @@ std::vector<Argb> coloursOf(const MapData& map, const Raster& r) {
         for (std::size_t i = 0; i < n; ++i) colours[i + 1] = kContinents[(map.regions[i].label - 1) % 7];
         return colours;
     }
+    // Regions a pixel or two apart look side by side: a sliver between them
+    // shows as little more than its border.
     std::vector<std::vector<bool>> touches(n + 1, std::vector<bool>(n + 1));
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             const std::uint16_t id = r.ids[static_cast<std::size_t>(y) * r.width + x];
-            if (x + 1 < r.width) {
-                const std::uint16_t right = r.ids[static_cast<std::size_t>(y) * r.width + x + 1];
-                touches[id][right] = touches[right][id] = true;
-            }
-            if (y + 1 < r.height) {
-                const std::uint16_t below = r.ids[static_cast<std::size_t>(y + 1) * r.width + x];
-                touches[id][below] = touches[below][id] = true;
+            for (int d = 1; d <= 2; ++d) {
+                if (x + d < r.width) {
+                    const std::uint16_t right = r.ids[static_cast<std::size_t>(y) * r.width + x + d];
+                    touches[id][right] = touches[right][id] = true;
+                }
+                if (y + d < r.height) {
+                    const std::uint16_t below = r.ids[static_cast<std::size_t>(y + d) * r.width + x];
+                    touches[id][below] = touches[below][id] = true;
+                }
             }
         }
+    for (const maps::Inset& inset : map.insets) {
+        std::vector<std::uint16_t> inside;
+        const auto& [x0, y0, x1, y1] = inset.box;
+        for (int y = std::max(0, static_cast<int>(y0 * r.scaleY)); y < std::min(r.height, static_cast<int>(y1 * r.scaleY)); ++y)
+            for (int x = std::max(0, static_cast<int>(x0 * r.scaleX)); x < std::min(r.width, static_cast<int>(x1 * r.scaleX)); ++x) {
+                const std::uint16_t id = r.ids[static_cast<std::size_t>(y) * r.width + x];
+                if (id && map.regions[id - 1].label > 0 && std::find(inside.begin(), inside.end(), id) == inside.end()) inside.push_back(id);
+            }
+        for (const std::uint16_t a : inside)
+            for (const std::uint16_t b : inside) touches[a][b] = touches[a][b] || a != b;
+    }
     constexpr std::size_t kChoices = std::size(kCountries);
     std::vector<int> chosen(n + 1, -1);
     for (std::size_t i = 1; i <= n; ++i) {
         if (map.regions[i - 1].label <= 0) {
-            colours[i] = map.regions[i - 1].label == 0 ? kUnnamed : kSea;
+            colours[i] = map.regions[i - 1].label == 0 ? kUnnamed : kInsetSea;
             continue;
         }
         std::vector<bool> taken(kChoices);
@@ -126,13 +141,20 @@ struct Overlay {
     int y(int v) const { return static_cast<int>(std::floor(v * sy + 0.5)); }
     void rect(const std::array<int, 4>& b, Argb colour) const { canvas.fillRect(x(b[0]), y(b[1]), x(b[2]) - x(b[0]), y(b[3]) - y(b[1]), colour); }
     void outline(int x0, int y0, int x1, int y1, Argb colour) const { canvas.rectOutline(x0, y0, x1 - x0, y1 - y0, 1, colour); }
-    // A one-pixel line: the pixel nearest the line at each step of its longer axis.
-    void line(int x1, int y1, int x2, int y2, Argb colour) const {
-        const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-        for (int i = 0; i <= steps; ++i) {
-            const double t = steps ? static_cast<double>(i) / steps : 0;
-            canvas.set(static_cast<int>(std::floor(x1 + (x2 - x1) * t + 0.5)), static_cast<int>(std::floor(y1 + (y2 - y1) * t + 0.5)), colour);
+    // A line's pixels: the pixel nearest the line at each step of its longer
+    // axis, along each run from point to point.
+    std::vector<std::array<int, 2>> line(const maps::Key& key) const {
+        std::vector<std::array<int, 2>> out;
+        for (int p = 0; p + 1 < maps::kLinePoints; ++p) {
+            const int x1 = x(key.line[2 * p]), y1 = y(key.line[2 * p + 1]), x2 = x(key.line[2 * p + 2]), y2 = y(key.line[2 * p + 3]);
+            if (x1 == x2 && y1 == y2) continue;
+            const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+            for (int i = 0; i <= steps; ++i) {
+                const double t = static_cast<double>(i) / steps;
+                out.push_back({static_cast<int>(std::floor(x1 + (x2 - x1) * t + 0.5)), static_cast<int>(std::floor(y1 + (y2 - y1) * t + 0.5))});
+            }
         }
+        return out;
     }
     // A light dot in a dark ring: 5 × 5 without its corners.
     void mark(int cx, int cy) const {
@@ -159,12 +181,15 @@ void paint(const MapData& map, frame::art::Canvas& canvas) {
         o.outline(o.x(x0), o.y(y0), o.x(x1), o.y(y1), kInsetFrame);
         o.outline(o.x(x0) - 1, o.y(y0) - 1, o.x(x1) + 1, o.y(y1) + 1, kBorder);
     }
-    for (const maps::Key& key : map.keys) {
-        const auto& [sx, sy, bx, by, ex, ey] = key.line;
-        o.line(o.x(sx), o.y(sy), o.x(bx), o.y(by), kKeyLine);
-        o.line(o.x(bx), o.y(by), o.x(ex), o.y(ey), kKeyLine);
-    }
-    for (const maps::Key& key : map.keys) o.mark(o.x(key.line[4]), o.y(key.line[5]));
+    // Lines: the dark edges first, the light middles over them.
+    std::vector<std::vector<std::array<int, 2>>> lines;
+    for (const maps::Key& key : map.keys) lines.push_back(o.line(key));
+    for (const auto& pixels : lines)
+        for (const auto& [px, py] : pixels)
+            for (const auto& [ex, ey] : {std::array{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}}) canvas.set(ex, ey, kKeyLineEdge);
+    for (const auto& pixels : lines)
+        for (const auto& [px, py] : pixels) canvas.set(px, py, kKeyLine);
+    for (const maps::Key& key : map.keys) o.mark(o.x(key.line[8]), o.y(key.line[9]));
     // The swatch takes the colour its country is painted in.
     for (const maps::Key& key : map.keys) {
         o.rect(key.box, kKeyBox);

@@ -29,10 +29,15 @@ constexpr frame::art::Argb kSea = frame::art::rgb(0, 0, 128);
 constexpr frame::art::Argb kUnnamed = frame::art::rgb(128, 128, 128);
 constexpr frame::art::Argb kBorder = frame::art::rgb(0, 0, 0);
 constexpr frame::art::Argb kKeyBox = frame::art::rgb(0, 0, 0);
-constexpr frame::art::Argb kKeyLine = frame::art::rgb(192, 192, 192);
-// The name boxes' frame, darker than the leader lines: the white names run
-// close to it.
+// The name boxes' frame, darker than the lines: the white names run close
+// to it.
 constexpr frame::art::Argb kKeyFrame = frame::art::rgb(128, 128, 128);
+// A key's line: light, with a dark edge each side, so that it stands out
+// on every land colour and on the sea.
+constexpr frame::art::Argb kKeyLine = frame::art::rgb(255, 255, 255);
+constexpr frame::art::Argb kKeyLineEdge = frame::art::rgb(0, 0, 0);
+// An inset's sea, a step lighter than the ocean, so that it reads as a box.
+constexpr frame::art::Argb kInsetSea = frame::art::rgb(0, 0, 255);
 constexpr frame::art::Argb kMarkRing = frame::art::rgb(0, 0, 0);
 constexpr frame::art::Argb kMarkDot = frame::art::rgb(255, 255, 255);
 constexpr frame::art::Argb kInsetFrame = frame::art::rgb(255, 255, 255);

@@ -19,7 +19,15 @@ using frame::art::Argb;
 constexpr double kRad = std::numbers::pi / 180;
 constexpr double kOwnShare = 0.8;
 constexpr int kShownAtLeast = 60;
-constexpr int kMostOverOthers = 10;
+constexpr int kLineGap = 4;        // pixels between two lines' middles,
+constexpr int kCloseAtMost = 10;   // but for this many where they pass each other
+constexpr int kMarkRoom = 3;       // own land round a mark: 7 × 7
+constexpr int kWideRoom = 4;       // 9 × 9, where the country holds one
+constexpr double kLengthRatio = 1.6, kLengthSlack = 8;
+
+// The one line that the window's name rectangles leave no way for under
+// the length rule (maps/lib/layouts.mjs says why); every other rule holds for it.
+bool longerLineAllowed(std::string_view map, int label) { return map == "map-europe" && label == 189; }
 
 const maps::MapData& mapNamed(std::string_view name) {
     for (const maps::MapData& map : maps::allMaps())
@@ -47,12 +55,41 @@ std::vector<std::array<int, 2>> linePixels(int x1, int y1, int x2, int y2) {
     }
     return out;
 }
-std::vector<std::array<int, 2>> keyLine(const maps::Key& k) {
-    auto out = linePixels(k.line[0], k.line[1], k.line[2], k.line[3]);
-    const auto second = linePixels(k.line[2], k.line[3], k.line[4], k.line[5]);
-    out.insert(out.end(), second.begin(), second.end());
+std::array<int, 2> endOf(const maps::Key& k) { return {k.line[8], k.line[9]}; }
+std::vector<std::array<int, 4>> segmentsOf(const maps::Key& k) {
+    std::vector<std::array<int, 4>> out;
+    for (int p = 0; p + 1 < maps::kLinePoints; ++p)
+        if (k.line[2 * p] != k.line[2 * p + 2] || k.line[2 * p + 1] != k.line[2 * p + 3])
+            out.push_back({k.line[2 * p], k.line[2 * p + 1], k.line[2 * p + 2], k.line[2 * p + 3]});
     return out;
 }
+std::vector<std::array<int, 2>> keyLine(const maps::Key& k) {
+    std::vector<std::array<int, 2>> out;
+    for (const auto& [x1, y1, x2, y2] : segmentsOf(k)) {
+        const auto run = linePixels(x1, y1, x2, y2);
+        out.insert(out.end(), run.begin(), run.end());
+    }
+    if (out.empty()) out.push_back(endOf(k));
+    return out;
+}
+// The line with its dark edges: each pixel's side neighbours.
+std::vector<std::array<int, 2>> keyLineWithEdges(const maps::Key& k) {
+    std::vector<std::array<int, 2>> out;
+    for (const auto& [x, y] : keyLine(k))
+        for (const auto& p : {std::array{x, y}, {x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) out.push_back(p);
+    return out;
+}
+double lengthOf(const maps::Key& k) {
+    double length = 0;
+    for (const auto& [x1, y1, x2, y2] : segmentsOf(k)) length += std::hypot(x2 - x1, y2 - y1);
+    return length;
+}
+// From the mark to the nearest pixel of its key's box.
+double straightWay(const maps::Key& k) {
+    const auto [x, y] = endOf(k);
+    return std::hypot(std::max({k.box[0] - x, 0, x - k.box[2] + 1}), std::max({k.box[1] - y, 0, y - k.box[3] + 1}));
+}
+int chebyshev(const std::array<int, 2>& a, const std::array<int, 2>& b) { return std::max(std::abs(a[0] - b[0]), std::abs(a[1] - b[1])); }
 
 bool segmentsMeet(const std::array<int, 4>& a, const std::array<int, 4>& b) {
     const auto side = [](int ox, int oy, int px, int py, int qx, int qy) {
@@ -66,10 +103,6 @@ bool segmentsMeet(const std::array<int, 4>& a, const std::array<int, 4>& b) {
     const auto on = [&](const std::array<int, 4>& s, int x, int y) { return within(s[0], s[2], x) && within(s[1], s[3], y); };
     return (d1 == 0 && on(b, a[0], a[1])) || (d2 == 0 && on(b, a[2], a[3])) || (d3 == 0 && on(a, b[0], b[1])) || (d4 == 0 && on(a, b[2], b[3]));
 }
-std::vector<std::array<int, 4>> segmentsOf(const maps::Key& k) {
-    return {{k.line[0], k.line[1], k.line[2], k.line[3]}, {k.line[2], k.line[3], k.line[4], k.line[5]}};
-}
-
 template <class Pixels>
 Argb mostCommon(const PaintedMap& map, const Pixels& pixels) {
     std::map<Argb, int> count;
@@ -103,10 +136,10 @@ std::vector<bool> overlaid(const PaintedMap& map) {
         for (const auto& [x, y] : outline({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1})) put(x, y);
     }
     for (const maps::Key& k : map.keys) {
-        for (const auto& [x, y] : keyLine(k)) put(x, y);
+        for (const auto& [x, y] : keyLineWithEdges(k)) put(x, y);
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
-                if (std::abs(dx) < 2 || std::abs(dy) < 2) put(k.line[4] + dx, k.line[5] + dy);
+                if (std::abs(dx) < 2 || std::abs(dy) < 2) put(k.line[8] + dx, k.line[9] + dy);
         for (const auto& [x, y] : boxPixels(boxOf(k.box))) put(x, y);
     }
     return over;
@@ -213,8 +246,7 @@ std::vector<PixelPoint> PaintedMap::placed(double lon, double lat) const {
     return out;
 }
 
-Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown,
-                           std::span<const LineLetOff> letOff) {
+Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown) {
     Problems problems;
     const std::vector<bool> over = overlaid(map);
     const std::vector<Argb> colours = regionColours(map, over);
@@ -263,7 +295,17 @@ Problems continentProblems(const PaintedMap& map, Continent continent, const std
         for (const auto& p : boxPixels({k.box[0] + 1, k.box[1] + 1, k.box[2] - 1, k.box[3] - 1}))
             if (!boxOf(k.swatch).contains(p[0], p[1])) inside.push_back(p);
         if (landColours.contains(mostCommon(map, inside))) problems.push_back("the key box of " + name + " is filled with a land colour");
-        // The mark, with its 5 × 5 neighbourhood, on the country's main land.
+        // The swatch in its country's colour; the name's letters inside the box.
+        const auto region = std::find_if(map.data.regions.begin(), map.data.regions.end(), [&](const maps::Region& g) { return g.label == k.label; });
+        if (region != map.data.regions.end() && mostCommon(map, boxPixels(boxOf(k.swatch))) != colours[static_cast<std::size_t>(region - map.data.regions.begin())])
+            problems.push_back("the swatch of " + name + " is not its country's colour");
+        for (const ShownNames& s : shown)
+            for (const NameLines& lines : s.names)
+                if (lines.label == k.label)
+                    for (const PixelBox& b : lines.lines)
+                        if (b.x0 < k.box[0] || b.y0 < k.box[1] || b.x1 > k.box[2] || b.y1 > k.box[3]) problems.push_back("the letters of " + name + " stand off its key's box");
+        // The mark on the country's main land, with its own land all round:
+        // the largest square (9 × 9, 7 × 7, 5 × 5) that the land holds clear of names.
         std::set<std::size_t> mainLand;
         if (const MainLand* m = mainLandOf(k.label))
             for (const PixelPoint p : map.placed(m->lon, m->lat)) {
@@ -271,48 +313,114 @@ Problems continentProblems(const PaintedMap& map, Continent continent, const std
                 mainLand.insert(land.begin(), land.end());
             }
         // In an inset, main land is also the part of it that the inset's frame cuts.
+        const auto [ex, ey] = endOf(k);
         for (const maps::Inset& inset : map.data.insets) {
             const Box b = boxOf(inset.box);
-            if (!b.contains(k.line[4], k.line[5])) continue;
-            const auto land = landAround(map, k.label, {k.line[4] + 0.5, k.line[5] + 0.5});
+            if (!b.contains(ex, ey)) continue;
+            const auto land = landAround(map, k.label, {ex + 0.5, ey + 0.5});
             if (std::any_of(land.begin(), land.end(), [&](std::size_t i) {
                     const int x = static_cast<int>(i % static_cast<std::size_t>(map.width)), y = static_cast<int>(i / static_cast<std::size_t>(map.width));
                     return x <= b.x0 + 1 || y <= b.y0 + 1 || x >= b.x1 - 2 || y >= b.y1 - 2;
                 }))
                 mainLand.insert(land.begin(), land.end());
         }
-        bool onMainLand = true;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int x = k.line[4] + dx, y = k.line[5] + dy;
-                onMainLand = onMainLand && map.labelAt(x, y) == k.label && mainLand.contains(map.at(x, y));
-            }
-        if (!onMainLand) problems.push_back("the end mark of " + name + " is not on its country's main land");
-        // The line: over little of any other named country, through no other name, meeting no other line.
-        std::map<int, int> overOthers;
-        for (const auto& [x, y] : keyLine(k))
-            if (const int l = map.labelAt(x, y); l > 0 && l != k.label) ++overOthers[l];
-        const auto isLetOff = [&](int label) {
-            return std::any_of(letOff.begin(), letOff.end(), [&](const LineLetOff& o) { return o.label == label && o.map == std::string_view(map.data.name); });
+        const auto underName = [&](int x, int y) {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return std::any_of(b.second.begin(), b.second.end(), [&](const Box& r) { return r.contains(x, y); }); });
         };
-        for (const auto& [other, count] : overOthers)
-            if (count > kMostOverOthers && !isLetOff(k.label)) problems.push_back("the line of " + name + " runs " + std::to_string(count) + " pixels over " + text(other));
-        for (const auto& [other, theirs] : boxes) {
-            if (other == k.label || isLetOff(k.label) || isLetOff(other)) continue;
-            auto pixels = keyLine(k);
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) pixels.push_back({k.line[4] + dx, k.line[5] + dy});
-            if (std::any_of(pixels.begin(), pixels.end(), [&](const auto& p) {
-                    return std::any_of(theirs.begin(), theirs.end(), [&](const Box& b) { return b.contains(p[0], p[1]); });
-                }))
-                problems.push_back("the key of " + name + " runs through the name of " + text(other));
+        // Own main land all over a square, no border beyond the 5 × 5 that
+        // the mark covers.
+        const auto border = [&](int x, int y) {
+            const int r = map.regions[map.at(x, y)];
+            return (x + 1 < map.width && map.regions[map.at(x + 1, y)] != r) || (y + 1 < map.height && map.regions[map.at(x, y + 1)] != r);
+        };
+        const auto landRound = [&](int cx, int cy, int room) {
+            for (int y = cy - room; y <= cy + room; ++y)
+                for (int x = cx - room; x <= cx + room; ++x) {
+                    if (map.labelAt(x, y) != k.label || !mainLand.contains(map.at(x, y)) || underName(x, y)) return false;
+                    if (chebyshev({x, y}, {cx, cy}) > 2 && border(x, y)) return false;
+                }
+            return true;
+        };
+        int held = -1;
+        for (const int room : {kWideRoom, kMarkRoom, 2}) {
+            for (const std::size_t i : mainLand) {
+                if (landRound(static_cast<int>(i % static_cast<std::size_t>(map.width)), static_cast<int>(i / static_cast<std::size_t>(map.width)), room)) { held = room; break; }
+            }
+            if (held >= 0) break;
         }
-        for (const maps::Key& other : map.keys)
-            if (other.label > k.label && !isLetOff(k.label) && !isLetOff(other.label))
-                for (const auto& a : segmentsOf(k))
-                    for (const auto& b : segmentsOf(other))
-                        if (segmentsMeet(a, b)) problems.push_back("the lines of " + name + " and " + text(other.label) + " meet");
+        const auto ownLineOrLand = [&](int room) {
+            if (!landRound(ex, ey, room)) return false;
+            // Another line's pixels stand nowhere in the square.
+            for (const maps::Key& other : map.keys)
+                if (other.label != k.label)
+                    for (const auto& p : keyLineWithEdges(other))
+                        if (chebyshev(p, {ex, ey}) <= room) return false;
+            return true;
+        };
+        // Where the names' boxes leave only slivers of it, the mark stands on what is left.
+        if (held < 0 && (map.labelAt(ex, ey) != k.label || !mainLand.contains(map.at(ex, ey)) || underName(ex, ey)))
+            problems.push_back("the end mark of " + name + " is not on its country's main land");
+        else if (held >= 0 && !ownLineOrLand(held)) problems.push_back("the end mark of " + name + " has no " + std::to_string(2 * held + 1) + " × " + std::to_string(2 * held + 1) + " square of its country's main land round it");
+        // The line: straight runs at 0°, 45° or 90°, not off away from its country.
+        for (const auto& [x1, y1, x2, y2] : segmentsOf(k))
+            if (x1 != x2 && y1 != y2 && std::abs(x2 - x1) != std::abs(y2 - y1)) problems.push_back("the line of " + name + " runs at another angle than 0°, 45° or 90°");
+        if (lengthOf(k) > kLengthRatio * straightWay(k) + kLengthSlack && !longerLineAllowed(map.data.name, k.label))
+            problems.push_back("the line of " + name + " is " + std::to_string(static_cast<int>(lengthOf(k))) + " px long for a straight way of " + std::to_string(static_cast<int>(straightWay(k))));
+        // Through no other name and no inset it does not end in.
+        auto pixels = keyLineWithEdges(k);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) pixels.push_back({ex + dx, ey + dy});
+        const auto through = [&](const Box& b) { return std::any_of(pixels.begin(), pixels.end(), [&](const auto& p) { return b.contains(p[0], p[1]); }); };
+        for (const auto& [other, theirs] : boxes)
+            if (other != k.label && std::any_of(theirs.begin(), theirs.end(), through)) problems.push_back("the key of " + name + " runs through the name of " + text(other));
+        for (const maps::Inset& inset : map.data.insets) {
+            const Box framed{inset.box[0] - 1, inset.box[1] - 1, inset.box[2] + 1, inset.box[3] + 1};
+            if (!framed.contains(ex, ey) && through(framed)) problems.push_back("the line of " + name + " runs through an inset it does not end in");
+        }
+        // Apart from every other line and mark: no crossing, no touching, 4 px at least.
+        for (const maps::Key& other : map.keys) {
+            if (other.label <= k.label) continue;
+            bool meet = false;
+            for (const auto& a : segmentsOf(k))
+                for (const auto& b : segmentsOf(other)) meet = meet || segmentsMeet(a, b);
+            // Closer than 4 px for a few pixels, where two lines pass each other, reads well.
+            int closest = 1 << 20, close = 0;
+            const auto theirs = keyLine(other);
+            for (const auto& p : keyLine(k)) {
+                int gap = 1 << 20;
+                for (const auto& q : theirs) gap = std::min(gap, chebyshev(p, q));
+                closest = std::min(closest, gap);
+                close += gap < kLineGap;
+            }
+            if (meet || closest <= 2) problems.push_back("the lines of " + name + " and " + text(other.label) + " cross or touch");
+            else if (close > kCloseAtMost)
+                problems.push_back("the lines of " + name + " and " + text(other.label) + " run " + std::to_string(closest) + " px apart for " + std::to_string(close) + " px");
+            for (const auto& [line, mark] : {std::pair{&k, &other}, {&other, &k}}) {
+                const auto pixelsOfLine = keyLine(*line);
+                if (std::any_of(pixelsOfLine.begin(), pixelsOfLine.end(), [&](const auto& p) { return chebyshev(p, endOf(*mark)) <= kWideRoom + 1; }))
+                    problems.push_back("the line of " + text(line->label) + " passes by the mark of " + text(mark->label));
+            }
+        }
     }
+    // Neighbouring countries, and countries in one inset, differ in colour.
+    std::set<std::pair<int, int>> sameColour;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x)
+            for (const auto& [nx, ny] : {std::array{x + 2, y}, {x, y + 2}, {x + 1, y}, {x, y + 1}}) {
+                const int a = map.labelAt(x, y), b = map.labelAt(nx, ny);
+                if (a <= 0 || b <= 0 || a == b) continue;
+                const int ra = map.regions[map.at(x, y)], rb = map.regions[map.at(nx, ny)];
+                if (colours[static_cast<std::size_t>(ra)] == colours[static_cast<std::size_t>(rb)]) sameColour.insert({std::min(a, b), std::max(a, b)});
+            }
+    for (const maps::Inset& inset : map.data.insets) {
+        std::map<int, Argb> inside;
+        for (const auto& [x, y] : boxPixels(boxOf(inset.box)))
+            if (const int l = map.labelAt(x, y); l > 0) inside[l] = colours[static_cast<std::size_t>(map.regions[map.at(x, y)])];
+        for (const auto& [a, ca] : inside)
+            for (const auto& [b, cb] : inside)
+                if (a < b && ca == cb) sameColour.insert({a, b});
+    }
+    for (const auto& [a, b] : sameColour) problems.push_back(text(a) + " and " + text(b) + ", side by side or in one inset, have one colour");
     // Insets: a light frame on a dark line, on the sea.
     for (const maps::Inset& inset : map.data.insets) {
         const Box b = boxOf(inset.box);

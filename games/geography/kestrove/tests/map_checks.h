@@ -40,16 +40,10 @@ int worldColourOf(Continent continent);
 
 using Problems = std::vector<std::string>;
 
-// A line let run over other named countries, through other names or across
-// other lines, where the window's name rectangles leave no way (the script
-// that makes the maps names each with why).
-struct LineLetOff {
-    const char* map;
-    int label;
-};
-
-Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown,
-                           std::span<const LineLetOff> letOff);
+// A continent map: every country shows; every name lies on its country or
+// stands on a key whose line leads, apart from every other line and through
+// no other name or inset, to a mark with its own land all round.
+Problems continentProblems(const PaintedMap& map, Continent continent, const std::vector<ShownNames>& shown);
 
 // What the world map promises about the quiz, in per cent of the pixels
 // painted in a continent's colour: at most so much lies in other

@@ -1,100 +1,143 @@
 // What the maps must teach, checked on the pixels the painter will show at
 // the size the window shows them. Each check returns the rules that do not
-// hold; a few are let off by name, with why, where the window's name
-// rectangles leave no way.
+// hold.
 import { segmentsMeet } from './geometry.mjs';
-import { boxPixels, keyLinePixels, keyPath, markPixels, rasterize, SHOWN, shownOf } from './raster.mjs';
-import { mainMasks, MOST_OVER_OTHERS, OWN_SHARE, ownShare } from './keys.mjs';
+import { countryColours } from './colours.mjs';
+import { boxPixels, keyEdgePixels, keyEnd, keyLinePixels, keyPath, markPixels, rasterize, SHOWN, shownOf } from './raster.mjs';
+import { bordersOf, mainMasks, markPlaces, OWN_SHARE, ownShare } from './keys.mjs';
+import { LONGER_LINES } from './layouts.mjs';
+import { LENGTH_RATIO, LENGTH_SLACK, straightWay } from './lengths.mjs';
+import { LINE_GAP, MARK_ROOM, MAX_BENDS, WIDE_ROOM } from './routing.mjs';
 import { worldPromises, zoneMap } from './world_rules.mjs';
 
 const SHOWN_AT_LEAST = 60;
-const LINE_RULES = new Set(['over', 'through', 'cross']);
+const NEAR_AT_MOST = 10;  // pixels of a line closer than LINE_GAP to another
 
 const overlap = ([a, b, c, d], [e, f, g, h]) => a < g && e < c && b < h && f < d;
+const within = ([a, b, c, d], [x, y]) => x >= a && x < c && y >= b && y < d;
 
-// A continent map: its figures, and what does not hold.
-export function checkContinent(map, ctx, exceptions) {
+export const lineLength = (key) => keyPath(key).slice(1).reduce((s, q, i) => s + Math.hypot(q[0] - keyPath(key)[i][0], q[1] - keyPath(key)[i][1]), 0);
+export const straightWayOf = (key) => straightWay(key.box, keyEnd(key));
+
+// A continent map: its figures, and what does not hold. `severe`: how many
+// of the problems are of a country that does not show or a mark off its
+// land, which no frame should have.
+export function checkContinent(map, ctx) {
     const { width: W, height: H } = map;
     const ids = rasterize(W, H, map.regions);
     const shown = shownOf(map, ids);
-    const labelAt = (x, y) => (x < 0 || y < 0 || x >= W || y >= H ? -2 : ids[y * W + x] ? map.regions[ids[y * W + x] - 1].label : -1);
+    const border = bordersOf(ids, W, H);
     const masks = mainMasks(map, ids);
     const problems = [];
-    const excused = [];
-    // Only lines may be let off, by name and with why; a map must show every
-    // country and every mark on its country's main land.
     let severe = 0;
-    const problem = (rule, numbers, text) => {
-        const e = LINE_RULES.has(rule) && exceptions.find((x) => x.rules.includes(rule) && numbers.includes(x.label));
-        if (e) excused.push(`${map.name}: ${text}: ${e.why}`);
-        else problems.push(`${map.name}: ${text}`);
-        if (!LINE_RULES.has(rule)) ++severe;
-    };
+    const problem = (text, grave = false) => { problems.push(`${map.name}: ${text}`); if (grave) ++severe; };
     const keyed = new Map(map.keys.map((k) => [k.label, k]));
     const nameOf = (n) => `"${ctx.mine.find((l) => l.number === n).name}" (${n})`;
     // The boxes the names take: a key's box, or the letters' lines.
     const boxesOf = (n) => (keyed.has(n) ? [keyed.get(n).box] : ctx.names.get(n).lines);
-    const figures = { keys: map.keys.length, boxInLandColour: 0, marksOff: 0, linesThroughNames: 0, linesOverLand: [], under60: [], under80: [] };
+    const figures = { keys: map.keys.length, longer: [], crossing: 0, near: 0, throughInsets: 0, marksWithout: [], longest: null, under60: [], under80: [] };
 
     for (const l of ctx.mine) {
         const n = l.number;
         let colour = 0;
         for (let i = 0; i < ids.length; ++i) if (shown[i] === SHOWN.land && ids[i] && map.regions[ids[i] - 1].label === n) ++colour;
-        if (colour < SHOWN_AT_LEAST) { figures.under60.push(n); problem('shows', [n], `${nameOf(n)} shows ${colour} pixels of its colour`); }
+        if (colour < SHOWN_AT_LEAST) { figures.under60.push(n); problem(`${nameOf(n)} shows ${colour} pixels of its colour`, true); }
         if (!keyed.has(n)) {
             const share = ownShare(map, ids, n, ctx.names.get(n).histories);
-            if (share < OWN_SHARE) { figures.under80.push(n); problem('name', [n], `${nameOf(n)} lies ${Math.round(100 * share)} % on its country without a key`); }
+            if (share < OWN_SHARE) { figures.under80.push(n); problem(`${nameOf(n)} lies ${Math.round(100 * share)} % on its country without a key`); }
         }
     }
     const everyBox = ctx.mine.flatMap((l) => boxesOf(l.number).map((box) => ({ n: l.number, box })));
     everyBox.forEach((a, i) => everyBox.slice(i + 1).forEach((b) => {
-        if (a.n !== b.n && overlap(a.box, b.box)) problem('overlap', [a.n, b.n], `the names ${nameOf(a.n)} and ${nameOf(b.n)} overlap`);
+        if (a.n !== b.n && overlap(a.box, b.box)) problem(`the names ${nameOf(a.n)} and ${nameOf(b.n)} overlap`);
     }));
+    const { shared } = countryColours(map, ids);
+    for (const [n, ...others] of shared) problem(`${nameOf(n)} has the colour of ${others.map(nameOf).join(', ')}, which it touches or shares an inset with`);
+    // Whose line or mark each overlaid pixel shows.
+    const drawnFor = new Int16Array(W * H);
+    for (const key of map.keys)
+        for (const [x, y] of [...keyEdgePixels(key), ...keyLinePixels(key), ...markPixels(keyEnd(key))]) if (x >= 0 && y >= 0 && x < W && y < H) drawnFor[y * W + x] = key.label;
+    const letters = new Uint8Array(W * H);
+    for (const { box: [a, b, c, d] } of everyBox)
+        for (let y = Math.max(0, b); y < Math.min(H, d); ++y) letters.fill(1, y * W + Math.max(0, a), y * W + Math.min(W, c));
+    const lettersAt = (x, y) => letters[y * W + x] === 1;
     for (const key of map.keys) {
-        const n = key.label;
-        // The box: dark, its swatch a small part of it.
+        const n = key.label, end = keyEnd(key), path = keyPath(key);
+        // The box: dark, its swatch a small part of it; the letters inside it.
         const [x0, y0, x1, y1] = key.box, [s0, t0, s1, t1] = key.swatch;
-        if ((s1 - s0) * (t1 - t0) * 5 > (x1 - x0) * (y1 - y0) || s0 < x0 || s1 > x1 || t0 < y0 || t1 > y1) {
-            ++figures.boxInLandColour;
-            problems.push(`${map.name}: the key of ${nameOf(n)} is mostly its country's colour`);
-        }
-        const [, , end] = keyPath(key);
+        if ((s1 - s0) * (t1 - t0) * 5 > (x1 - x0) * (y1 - y0) || s0 < x0 || s1 > x1 || t0 < y0 || t1 > y1) problem(`the key of ${nameOf(n)} is mostly its country's colour`);
+        for (const [a, b, c, d] of ctx.names.get(n).lines) if (a < x0 || b < y0 || c > x1 || d > y1) problem(`the letters of ${nameOf(n)} stand off its key's box`);
+        // The line: straight runs at 0°, 45° or 90°, at most three bends.
+        const runs = path.slice(1).map((q, i) => [path[i], q]).filter(([p, q]) => p[0] !== q[0] || p[1] !== q[1]);
+        if (runs.some(([p, q]) => p[0] !== q[0] && p[1] !== q[1] && Math.abs(q[0] - p[0]) !== Math.abs(q[1] - p[1]))) problem(`the line of ${nameOf(n)} runs at another angle than 0°, 45° or 90°`);
+        if (runs.length > MAX_BENDS + 1) problem(`the line of ${nameOf(n)} bends more than ${MAX_BENDS} times`);
+        // The mark with its own land all round: 7 × 7, 9 × 9 where the country holds one.
         const mask = masks.get(n);
-        let off = false;
-        for (let dy = -2; dy <= 2; ++dy)
-            for (let dx = -2; dx <= 2; ++dx) {
-                const x = end[0] + dx, y = end[1] + dy;
-                if (x < 0 || y < 0 || x >= W || y >= H || !mask[y * W + x] || shown[y * W + x] === SHOWN.box) off = true;
-            }
-        if (off) { ++figures.marksOff; problem('mark', [n], `the end mark of ${nameOf(n)} is not all on its country's main land`); }
-        const overBy = new Map();
-        for (const [x, y] of keyLinePixels(key)) {
-            const at = labelAt(x, y);
-            if (at > 0 && at !== n) overBy.set(at, (overBy.get(at) ?? 0) + 1);
+        const ownAround = (room) => {
+            for (let dy = -room; dy <= room; ++dy)
+                for (let dx = -room; dx <= room; ++dx) {
+                    const x = end[0] + dx, y = end[1] + dy;
+                    if (x < 0 || y < 0 || x >= W || y >= H) return false;
+                    const i = y * W + x;
+                    // Under the mark itself only the land counts, not what it shows.
+                    const underMark = Math.max(Math.abs(dx), Math.abs(dy)) <= 2;
+                    if (!mask[i] || shown[i] === SHOWN.box || lettersAt(x, y)) return false;
+                    if (!underMark && (border[i] || (shown[i] !== SHOWN.land && drawnFor[i] !== n))) return false;
+                }
+            return true;
+        };
+        const { room } = markPlaces(mask, border, W, H, (i) => !lettersAt(i % W, Math.floor(i / W)));
+        const size = (r) => `${2 * r + 1} × ${2 * r + 1}`;
+        // Where the names' boxes cover all but slivers of it, the mark stands on what is left.
+        if (room < 0 && (!mask[end[1] * W + end[0]] || lettersAt(end[0], end[1]))) problem(`the end mark of ${nameOf(n)} is not on its country's main land`, true);
+        else if (room < 0) figures.marksWithout.push(`${n} (the names' boxes leave no ${size(2)} square of its main land)`);
+        else if (!ownAround(room)) problem(`the end mark of ${nameOf(n)} has no ${size(room)} square of its country's main land, which holds one`, room < MARK_ROOM);
+        if (room >= 0 && room < MARK_ROOM) figures.marksWithout.push(`${n} (its main land holds no ${size(MARK_ROOM)} square at this scale)`);
+        // Through no other name, no inset it does not end in.
+        const pixels = [...keyLinePixels(key), ...keyEdgePixels(key), ...markPixels(end)];
+        for (const b of everyBox) if (b.n !== n && pixels.some((p) => within(b.box, p))) problem(`the line of ${nameOf(n)} runs through the name ${nameOf(b.n)}`);
+        for (const inset of map.insets) {
+            const [a, b, c, d] = inset.box, framed = [a - 1, b - 1, c + 1, d + 1];
+            if (!within(framed, end) && pixels.some((p) => within(framed, p))) { ++figures.throughInsets; problem(`the line of ${nameOf(n)} runs through an inset it does not end in`); }
         }
-        for (const [other, over] of overBy)
-            if (over > MOST_OVER_OTHERS) { figures.linesOverLand.push(`${n} over ${other}: ${over}`); problem('over', [n], `the line of ${nameOf(n)} runs ${over} pixels over ${nameOf(other)}`); }
-        const through = everyBox.filter((b) => b.n !== n && keyLinePixels(key).concat(markPixels(end)).some(([x, y]) => x >= b.box[0] && x < b.box[2] && y >= b.box[1] && y < b.box[3]));
-        for (const b of through) { ++figures.linesThroughNames; problem('through', [n, b.n], `the line of ${nameOf(n)} runs through the name ${nameOf(b.n)}`); }
+        // Not off away from its country.
+        const length = lineLength(key), straight = straightWayOf(key);
+        if (length > LENGTH_RATIO * straight + LENGTH_SLACK) {
+            const why = LONGER_LINES[map.name]?.[n];
+            if (why) figures.longer.push(`${nameOf(n)}: ${why}`);
+            else problem(`the line of ${nameOf(n)} is ${length.toFixed(0)} px long, its straight way ${straight.toFixed(0)} px`);
+        }
+        if (!figures.longest || length > figures.longest.length) figures.longest = { n, length, straight };
+        // Apart from every other line and mark.
         for (const other of map.keys) {
             if (other.label <= n) continue;
-            const [a, b, c] = keyPath(key), [d, e, f] = keyPath(other);
-            if ([[a, b], [b, c]].some(([p, q]) => [[d, e], [e, f]].some(([r, s]) => segmentsMeet(p, q, r, s))))
-                problem('cross', [n, other.label], `the lines of ${nameOf(n)} and ${nameOf(other.label)} meet`);
-            if (markPixels(f).some(([x, y]) => keyLinePixels(key).some(([u, v]) => u === x && v === y)))
-                problem('cross', [n, other.label], `the line of ${nameOf(n)} meets the mark of ${nameOf(other.label)}`);
+            const q = keyPath(other);
+            const mine = keyLinePixels(key), theirs = keyLinePixels(other);
+            const meet = runs.some(([p1, p2]) => q.slice(1).some((r, i) => segmentsMeet(p1, p2, q[i], r)));
+            const gap = (p) => Math.min(...theirs.map((t) => Math.max(Math.abs(t[0] - p[0]), Math.abs(t[1] - p[1]))));
+            const gaps = mine.map(gap), closest = Math.min(...gaps);
+            if (meet || closest <= 2) { ++figures.crossing; problem(`the lines of ${nameOf(n)} and ${nameOf(other.label)} cross or touch`); }
+            else if (closest < LINE_GAP) {
+                // Close for a few pixels, where they pass each other, reads well.
+                const close = gaps.filter((d) => d < LINE_GAP).length;
+                if (close > NEAR_AT_MOST) { ++figures.near; problem(`the lines of ${nameOf(n)} and ${nameOf(other.label)} run ${closest} px apart for ${close} px`); }
+            }
+            for (const [k, l] of [[key, other], [other, key]]) {
+                const e = keyEnd(l);
+                if (keyLinePixels(k).some(([x, y]) => Math.max(Math.abs(x - e[0]), Math.abs(y - e[1])) <= WIDE_ROOM + 1)) problem(`the line of ${nameOf(k.label)} passes by the mark of ${nameOf(l.label)}`);
+            }
         }
     }
     // Named countries lie whole in the picture, but those let run off it.
-    for (const [n, share] of ctx.inPicture) if (share < 0.9) problem('inside', [n], `${nameOf(n)} lies ${Math.round(100 * share)} % inside the picture`);
+    for (const [n, share] of ctx.inPicture) if (share < 0.9) problem(`${nameOf(n)} lies ${Math.round(100 * share)} % inside the picture`, true);
     // Insets stand on open sea, a pixel around their frames included.
     for (const inset of map.insets) {
         const [x0, y0, x1, y1] = inset.box;
         let land = 0;
         for (const [x, y] of boxPixels([x0 - 2, y0 - 2, x1 + 2, y1 + 2])) if (ctx.mainLand(x, y)) ++land;
-        if (land) problems.push(`${map.name}: the inset at ${inset.box.join(' ')} covers ${land} pixels of the main map's land`);
+        if (land) problem(`the inset at ${inset.box.join(' ')} covers ${land} pixels of the main map's land`);
     }
-    return { problems, excused, figures, severe };
+    return { problems, figures, severe };
 }
 
 // The world map: the promises about the quiz (world_rules.mjs); each piece

@@ -1,9 +1,9 @@
 // A continent map: the searched frames laid out whole and checked.
-import { checkContinent } from './checks.mjs';
+import { checkContinent, lineLength, straightWayOf } from './checks.mjs';
 import { remotePieces } from './framing.mjs';
 import { area, boxRing, clipRing } from './geometry.mjs';
 import { layOutKeys } from './keys.mjs';
-import { CONFIG, EXCEPTIONS } from './layouts.mjs';
+import { CONFIG } from './layouts.mjs';
 import { placeOf } from './projection.mjs';
 import { rasterize } from './raster.mjs';
 import { buildRegions } from './regions.mjs';
@@ -22,17 +22,19 @@ export function contextOf(atlas, labels, { continent, picture }, shown) {
 }
 
 // Of the frames laid out, the one with the fewest broken rules (a country
-// that does not show or a mark off its land weighing most; lines let off
-// count alike), then the shortest lines.
+// that does not show or a mark off its land weighing most), then the
+// shortest lines.
 export function bestOf(laid) {
-    const score = (l) => 20000 * l.check.severe + 1000 * (l.check.problems.length + l.check.excused.length) + l.length;
+    const score = (l) => 20000 * l.check.severe + 1000 * l.check.problems.length + l.length;
     return laid.reduce((a, b) => (score(b) < score(a) ? b : a));
 }
 
-export function reportOf(ctx, { check: { figures: f } }) {
-    return `${ctx.name}: ${f.keys} of ${ctx.mine.length} names with a key; key boxes in a land colour ${f.boxInLandColour}; end marks off their main land ${f.marksOff}; ` +
-        `lines through another name ${f.linesThroughNames}; lines over other named land above 10 px: ${f.linesOverLand.join(', ') || 'none'}; ` +
-        `under 60 px: ${f.under60.join(' ') || 'none'}; names under 80 % on their own country: ${f.under80.join(' ') || 'none'}`;
+export function reportOf(ctx, { map, check: { figures: f } }) {
+    const longest = f.longest ? `${f.longest.length.toFixed(0)} px (${ctx.mine.find((l) => l.number === f.longest.n).name}), ${(f.longest.length / Math.max(1, f.longest.straight)).toFixed(2)} × its straight way of ${f.longest.straight.toFixed(0)} px` : 'none';
+    const ratios = map.keys.map((k) => lineLength(k) / Math.max(1, straightWayOf(k)));
+    return `${ctx.name}: ${f.keys} of ${ctx.mine.length} names with a key; crossing or touching lines ${f.crossing}; lines closer than 4 px for more than 10 px ${f.near}; ` +
+        `lines through an inset they do not end in ${f.throughInsets}; marks without their square of own land: ${f.marksWithout.join(' ') || 'none'}; longest line ${longest}; ` +
+        `highest ratio ${Math.max(0, ...ratios).toFixed(2)}; longer than the rule, with why: ${f.longer.join('; ') || 'none'}; under 60 px: ${f.under60.join(' ') || 'none'}; names under 80 % on their own country: ${f.under80.join(' ') || 'none'}`;
 }
 
 // A continent map in one frame: its regions, its keys, and its check.
@@ -53,8 +55,8 @@ export function layOut(ctx, frame) {
     const bare = buildRegions(ctx, { main: frame.main, insets: [] });
     const bareIds = rasterize(map.width, map.height, bare.regions);
     const mainLand = (x, y) => x >= 0 && y >= 0 && x < map.width && y < map.height && bareIds[y * map.width + x] > 0;
-    const check = checkContinent(map, { ...ctx, inPicture, mainLand }, EXCEPTIONS[ctx.name] ?? []);
+    const check = checkContinent(map, { ...ctx, inPicture, mainLand });
     if (frame.problem) check.problems.push(frame.problem);
-    const length = map.keys.reduce((s, k) => s + Math.hypot(k.line[2] - k.line[0], k.line[3] - k.line[1]) + Math.hypot(k.line[4] - k.line[2], k.line[5] - k.line[3]), 0);
+    const length = map.keys.reduce((s, k) => s + lineLength(k), 0);
     return { map, check, length };
 }

@@ -6,7 +6,7 @@
 import { area, bboxOf } from './geometry.mjs';
 import { LandGrid } from './grid.mjs';
 import { keyBoxOf, OWN_SHARE, tightKeys } from './keys.mjs';
-import { laea } from './projection.mjs';
+import { laea, placeOf } from './projection.mjs';
 import { largestPiece, mainPiece } from './source.mjs';
 
 const rad = Math.PI / 180;
@@ -15,6 +15,8 @@ const STEP = 2;           // the search looks at every second pixel
 const BEYOND = -2;
 const CANDIDATES = 12;    // frames laid out whole: the best of each middle and scale
 const SHOWN_AT_LEAST = 60;
+const PLACE_WEIGHT = 8;   // an inset's distance from the place it enlarges, against its names'
+const PLACE_AT_MOST = 240; // pixels from the place it enlarges to an inset
 const INSET_COUNTRY = 130; // px² of the smallest country an inset shows: 60 of its colour inside its borders
 
 // A piece of a country far from its largest piece and much smaller (the
@@ -118,7 +120,7 @@ export function candidateFrames(ctx, log) {
         const full = Math.min((W - 4) / (x1 - x0), (H - 4) / (y1 - y0));
         const spanX = x1 - x0, spanY = y1 - y0;
         const grid = new LandGrid(layers, project, [x0 - 0.35 * spanX, y0 - 0.35 * spanY, x1 + 0.35 * spanX, y1 + 0.35 * spanY], 0.8 / full);
-        for (const f of [1, 0.9, 0.8, 0.7]) {
+        for (const f of [1, 0.9, 0.8, 0.7, 0.6]) {
             const k = full * f;
             for (let i = 0; i <= 8; ++i)
                 for (let j = 0; j <= 8; ++j) {
@@ -137,7 +139,7 @@ export function candidateFrames(ctx, log) {
     for (const k of keep) {
         const group = `${k.main.lon0} ${k.main.lat0} ${k.f}`;
         if (!groups.has(group)) groups.set(group, []);
-        if (groups.get(group).length < (insets.length ? 3 : 1)) groups.get(group).push(k);
+        if (groups.get(group).length < (insets.length ? 8 : 1)) groups.get(group).push(k);
     }
     const placed = [];
     for (const candidate of [...groups.values()].flat()) {
@@ -176,10 +178,12 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
                 const withInset = sampled.withInset(view);
                 // Near the names it serves, not under other names' keys.
                 let cost = evaluate(ctx, withInset, underBox, new Set(), inset.labels);
-                for (const n of inset.labels) {
-                    const [a, b, c, d] = boxOf(n);
-                    cost += Math.hypot(Math.max(bx - c, 0, a - box[2]), Math.max(by - d, 0, b - box[3]));
-                }
+                const away = ([a, b, c, d]) => Math.hypot(Math.max(bx - c, 0, a - box[2]), Math.max(by - d, 0, b - box[3]));
+                for (const n of inset.labels) cost += away(boxOf(n));
+                // By the place it enlarges, where a pupil looks for it.
+                const [px, py] = placeOf(candidate.main)([inset.lon0, inset.lat0]);
+                if (away([px, py, px, py]) > PLACE_AT_MOST) continue;
+                cost += PLACE_WEIGHT * away([px, py, px, py]);
                 let hidden = false;
                 for (let y = by; y < box[3] && !hidden; y += STEP) for (let x = bx; x < box[2] && !hidden; x += STEP) hidden = underBox(x, y);
                 if (hidden) continue;
@@ -187,7 +191,7 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
             }
         if (!best) return null;
         sampled = best.withInset;
-        chosen.push({ box: best.box, projection: { lon0: inset.lon0, lat0: inset.lat0, scale: inset.scale, x0: best.view.x0, y0: best.view.y0 } });
+        chosen.push({ box: best.box, labels: inset.labels, projection: { lon0: inset.lon0, lat0: inset.lat0, scale: inset.scale, x0: best.view.x0, y0: best.view.y0 } });
     }
     value = evaluate(ctx, sampled, underBox, new Set());
     return { value, main: candidate.main, insets: chosen };

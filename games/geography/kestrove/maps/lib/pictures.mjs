@@ -3,7 +3,8 @@
 // to the painter's, the names' letter boxes outlined in white.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
-import { boxPixels, keyLinePixels, markPixels, outlinePixels, rasterize, SHOWN, shownOf } from './raster.mjs';
+import { COUNTRY_COLOURS, countryColours } from './colours.mjs';
+import { boxPixels, keyEdgePixels, keyEnd, keyLinePixels, markPixels, outlinePixels, rasterize, SHOWN, shownOf } from './raster.mjs';
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
     let c = n;
@@ -33,7 +34,6 @@ function png(width, height, rgb) {
     return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header), chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]);
 }
 
-const COLOURS = [[0, 128, 0], [128, 0, 0], [128, 128, 0], [128, 0, 128], [0, 128, 128], [192, 0, 0]];
 const WORLD = { 1: [128, 128, 0], 2: [0, 128, 0], 3: [128, 0, 128], 4: [128, 0, 0], 5: [0, 128, 128], 6: [192, 0, 0] };
 
 export function writePictures(maps, folder, namesOf = () => []) {
@@ -42,8 +42,9 @@ export function writePictures(maps, folder, namesOf = () => []) {
         const ids = rasterize(W, H, map.regions), shown = shownOf(map, ids);
         const world = map.name === 'world-map';
         const px = Buffer.alloc(W * H * 3);
-        const colourOf = (region) => (!region || region.label < 0 ? [0, 0, 128] : region.label === 0 ? [128, 128, 128]
-            : world ? WORLD[region.label] : COLOURS[(region.label * 7) % 6]);
+        const chosen = world ? null : countryColours(map, ids).colourOf;
+        const colourOf = (region) => (!region ? [0, 0, 128] : region.label < 0 ? [0, 0, 255] : region.label === 0 ? [128, 128, 128]
+            : world ? WORLD[region.label] : COUNTRY_COLOURS[chosen[map.regions.indexOf(region)]]);
         for (let i = 0; i < ids.length; ++i) px.set(shown[i] === SHOWN.border ? [0, 0, 0] : colourOf(ids[i] ? map.regions[ids[i] - 1] : null), i * 3);
         const put = (pixels, c) => { for (const [x, y] of pixels) if (x >= 0 && y >= 0 && x < W && y < H) px.set(c, (y * W + x) * 3); };
         for (const inset of map.insets ?? []) {
@@ -51,16 +52,17 @@ export function writePictures(maps, folder, namesOf = () => []) {
             const [x0, y0, x1, y1] = inset.box;
             put(outlinePixels([x0 - 1, y0 - 1, x1 + 1, y1 + 1]), [0, 0, 0]);
         }
-        for (const key of map.keys ?? []) put(keyLinePixels(key), [192, 192, 192]);
+        for (const key of map.keys ?? []) put(keyEdgePixels(key), [0, 0, 0]);
+        for (const key of map.keys ?? []) put(keyLinePixels(key), [255, 255, 255]);
         for (const key of map.keys ?? []) {
-            const [x, y] = key.line.slice(4, 6);
+            const [x, y] = keyEnd(key);
             put(markPixels([x, y]), [0, 0, 0]);
             put(boxPixels([x - 1, y - 1, x + 2, y + 2]), [255, 255, 255]);
         }
         for (const key of map.keys ?? []) {
             const region = map.regions.find((r) => r.label === key.label);
             put(boxPixels(key.box), [0, 0, 0]);
-            put(outlinePixels(key.box), [192, 192, 192]);
+            put(outlinePixels(key.box), [128, 128, 128]);
             put(boxPixels(key.swatch), colourOf(region));
         }
         for (const [x0, y0, x1, y1] of namesOf(map.name)) {

@@ -1,8 +1,8 @@
 // The maps' pixels by the painter's own rules (map_painter.cpp): regions
 // filled in order, each even-odd over its rings at pixel middles, from
 // points stored in eighths of a pixel; a border where a pixel's right or
-// lower neighbour shows another region; then the keys' lines, their end
-// marks, the key boxes and the insets' frames on top.
+// lower neighbour shows another region; then the keys' lines (light, a dark
+// edge each side), their end marks, the key boxes and the insets' frames on top.
 import { linePixels } from './geometry.mjs';
 
 export const SUB = 8;
@@ -32,7 +32,7 @@ export function rasterize(width, height, regions) {
 }
 
 // What each pixel shows once painted: the region's colour, or one of these.
-export const SHOWN = { land: 0, border: 1, line: 2, mark: 3, box: 4, frame: 5 };
+export const SHOWN = { land: 0, border: 1, line: 2, mark: 3, box: 4, frame: 5, edge: 6 };
 
 // The end mark: a light dot in a dark ring, 5 × 5 without its corners.
 export const markPixels = ([x, y]) => {
@@ -41,10 +41,22 @@ export const markPixels = ([x, y]) => {
         for (let dx = -2; dx <= 2; ++dx) if (Math.abs(dx) < 2 || Math.abs(dy) < 2) out.push([x + dx, y + dy]);
     return out;
 };
-export const keyPath = (key) => [key.line.slice(0, 2), key.line.slice(2, 4), key.line.slice(4, 6)];
+// A key's line: from its box through up to three bends to its mark (unused
+// bends repeat the start).
+export const keyPath = (key) => [0, 2, 4, 6, 8].map((i) => key.line.slice(i, i + 2));
+export const keyEnd = (key) => key.line.slice(8, 10);
 export function keyLinePixels(key) {
-    const [a, b, c] = keyPath(key);
-    return [...linePixels(a, b), ...linePixels(b, c)];
+    const points = keyPath(key);
+    return points.slice(1).flatMap((q, i) => linePixels(points[i], q));
+}
+// The dark edge on each side of a line: its pixels' side neighbours that are not the line.
+export function keyEdgePixels(key) {
+    const line = keyLinePixels(key), on = new Set(line.map(([x, y]) => `${x},${y}`));
+    const out = new Map();
+    for (const [x, y] of line)
+        for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]])
+            if (!on.has(`${x + dx},${y + dy}`)) out.set(`${x + dx},${y + dy}`, [x + dx, y + dy]);
+    return [...out.values()];
 }
 export function boxPixels([x0, y0, x1, y1]) {
     const out = [];
@@ -74,8 +86,9 @@ export function shownOf(map, ids) {
         for (const [x, y] of pixels) if (x >= 0 && y >= 0 && x < width && y < height) shown[y * width + x] = what;
     };
     for (const inset of map.insets ?? []) put(framePixels(inset.box), SHOWN.frame);
+    for (const key of map.keys ?? []) put(keyEdgePixels(key), SHOWN.edge);
     for (const key of map.keys ?? []) put(keyLinePixels(key), SHOWN.line);
-    for (const key of map.keys ?? []) put(markPixels(key.line.slice(4, 6)), SHOWN.mark);
+    for (const key of map.keys ?? []) put(markPixels(keyEnd(key)), SHOWN.mark);
     for (const key of map.keys ?? []) put(boxPixels(key.box), SHOWN.box);
     return shown;
 }
