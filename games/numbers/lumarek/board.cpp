@@ -10,7 +10,6 @@ namespace {
 using namespace frame::colour;
 constexpr const char* kChooseAndDeal = "Dibabit ur splujadenn ha KROGIT !";
 constexpr std::uint32_t kMediumCyan = 0xC0C000;
-constexpr std::uint32_t kBannerBlinkRed = 0xFF;
 }  // namespace
 
 void Lumarek::Form_Load() {
@@ -47,7 +46,7 @@ void Lumarek::krogit() {
     if (c("niv_activité").caption == "0" || c("lab_souris").caption != "0") return;
     // Stopped in its white phase, the banner's blink would leave white text
     // on its white back: it stops on its red.
-    if (c("Timer8").enabled()) c("Label4").foreColor = kBannerBlinkRed;
+    if (c("Timer8").enabled()) c("Label4").foreColor = kRed;
     for (const char* t : {"Timer5", "Timer6", "Timer8"}) c(t).setEnabled(false);
     c("Label21").fontSize = 12;
     c("Label22").fontSize = 12;
@@ -105,7 +104,7 @@ void Lumarek::mad_eo() {
     frame::Control& banner = c("Label4");
     if (level == "2" || level == "3" || level == "4" || level == "5") {
         banner.backColor = 0xFFFFFF;
-        banner.foreColor = 0xFF;
+        banner.foreColor = kRed;
         banner.fontSize = 14;
         banner.backStyle = 1;
         msg(54 + (level[0] - '0'));
