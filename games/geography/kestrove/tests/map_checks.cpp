@@ -421,17 +421,18 @@ Problems continentProblems(const PaintedMap& map, Continent continent, const std
                 if (a < b && ca == cb) sameColour.insert({a, b});
     }
     for (const auto& [a, b] : sameColour) problems.push_back(text(a) + " and " + text(b) + ", side by side or in one inset, have one colour");
-    // Insets: a light frame on a dark line, on the sea.
+    // Insets: a light frame on a dark line, on the sea or on land the map
+    // does not name, never over a named country (which would run under it).
     for (const maps::Inset& inset : map.data.insets) {
         const Box b = boxOf(inset.box);
-        int light = 0, dark = 0, land = 0, all = 0;
+        int light = 0, dark = 0, named = 0, all = 0;
         for (const auto& [x, y] : outline(b)) light += map.canvas.at(x, y) == map_colours::kInsetFrame, ++all;
         for (const auto& [x, y] : outline({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1}))
             if (x >= 0 && y >= 0 && x < map.width && y < map.height) dark += map.canvas.at(x, y) == map_colours::kBorder;
         for (const auto& [x, y] : outline({b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2}))
-            if (x >= 0 && y >= 0 && x < map.width && y < map.height && !over[map.at(x, y)]) land += landColours.contains(map.canvas.at(x, y));
+            if (x >= 0 && y >= 0 && x < map.width && y < map.height && !over[map.at(x, y)]) named += map.labelAt(x, y) > 0;
         if (light < all * 9 / 10 || dark == 0) problems.push_back("an inset has no frame that shows");
-        if (land) problems.push_back("an inset stands on land");
+        if (named) problems.push_back("an inset stands on a named country's land");
     }
     return problems;
 }

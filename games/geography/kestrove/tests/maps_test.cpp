@@ -49,7 +49,7 @@ TEST(WorldMap, ColoursTeachWhatTheQuizJudges) {
 // lines were routed together: they cannot keep the rules of routed lines
 // until the script lays them out again. Every other map keeps every rule.
 bool stillLaidOutTheEarlierWay(std::string_view mapPicture) {
-    return mapPicture == "map-asia" || mapPicture == "map-north-america";
+    return mapPicture == "map-asia";
 }
 
 TEST(ContinentMaps, EveryNameShowsItsOwnCountryBeyondDoubt) {
@@ -232,6 +232,14 @@ TEST(MapChecks, CatchPlantedFaults) {
              }
          },
          "through an inset it does not end in"},
+        {"an inset over a named country", "map-europe",
+         [](PaintedMap& m) {
+             // A named country running on below the inset's left edge, as a frame set over it would show.
+             const auto& b = m.data.insets.front().box;
+             const int named = m.keys.front().label;
+             for (int y = b[1]; y < b[3]; ++y) m.labels[m.at(b[0] - 2, y)] = named;
+         },
+         "inset stands on a named country's land"},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);

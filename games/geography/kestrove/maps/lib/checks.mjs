@@ -19,6 +19,15 @@ const within = ([a, b, c, d], [x, y]) => x >= a && x < c && y >= b && y < d;
 export const lineLength = (key) => keyPath(key).slice(1).reduce((s, q, i) => s + Math.hypot(q[0] - keyPath(key)[i][0], q[1] - keyPath(key)[i][1]), 0);
 export const straightWayOf = (key) => straightWay(key.box, keyEnd(key));
 
+// Pixels of the main map's named countries that an inset hides, a pixel
+// around its frame included: it may stand on sea or on land the map does
+// not name, never over a country a pupil looks for.
+export function namedLandUnder([x0, y0, x1, y1], mainNamedLand) {
+    let named = 0;
+    for (const [x, y] of boxPixels([x0 - 2, y0 - 2, x1 + 2, y1 + 2])) if (mainNamedLand(x, y)) ++named;
+    return named;
+}
+
 // A continent map: its figures, and what does not hold. `severe`: how many
 // of the problems are of a country that does not show or a mark off its
 // land, which no frame should have.
@@ -130,12 +139,9 @@ export function checkContinent(map, ctx) {
     }
     // Named countries lie whole in the picture, but those let run off it.
     for (const [n, share] of ctx.inPicture) if (share < 0.9) problem(`${nameOf(n)} lies ${Math.round(100 * share)} % inside the picture`, true);
-    // Insets stand on open sea, a pixel around their frames included.
     for (const inset of map.insets) {
-        const [x0, y0, x1, y1] = inset.box;
-        let land = 0;
-        for (const [x, y] of boxPixels([x0 - 2, y0 - 2, x1 + 2, y1 + 2])) if (ctx.mainLand(x, y)) ++land;
-        if (land) problem(`the inset at ${inset.box.join(' ')} covers ${land} pixels of the main map's land`);
+        const named = namedLandUnder(inset.box, ctx.mainNamedLand);
+        if (named) problem(`the inset at ${inset.box.join(' ')} covers ${named} pixels of the main map's named countries`);
     }
     return { problems, figures, severe };
 }

@@ -54,8 +54,8 @@ export function layOut(ctx, frame) {
     }));
     const bare = buildRegions(ctx, { main: frame.main, insets: [] });
     const bareIds = rasterize(map.width, map.height, bare.regions);
-    const mainLand = (x, y) => x >= 0 && y >= 0 && x < map.width && y < map.height && bareIds[y * map.width + x] > 0;
-    const check = checkContinent(map, { ...ctx, inPicture, mainLand });
+    const mainNamedLand = (x, y) => x >= 0 && y >= 0 && x < map.width && y < map.height && bareIds[y * map.width + x] > 0 && bare.regions[bareIds[y * map.width + x] - 1].label > 0;
+    const check = checkContinent(map, { ...ctx, inPicture, mainNamedLand });
     if (frame.problem) check.problems.push(frame.problem);
     const length = map.keys.reduce((s, k) => s + lineLength(k), 0);
     return { map, check, length };

@@ -18,6 +18,7 @@ const SHOWN_AT_LEAST = 60;
 const PLACE_WEIGHT = 8;   // an inset's distance from the place it enlarges, against its names'
 const PLACE_AT_MOST = 240; // pixels from the place it enlarges to an inset
 const INSET_COUNTRY = 130; // px² of the smallest country an inset shows: 60 of its colour inside its borders
+const OTHER_LAND_CROSSED = 4; // px of other named land allowed between an inset and the land it enlarges
 
 // A piece of a country far from its largest piece and much smaller (the
 // Azores, Svalbard, the Galápagos, Hawaii): the frame need not hold it. A
@@ -113,14 +114,14 @@ export function candidateFrames(ctx, log) {
     });
 
     const keep = [];
-    for (const [dlon, dlat] of [[0, 0], [-8, 0], [8, 0]]) {
+    for (const [dlon, dlat] of config.middles ?? [[0, 0], [-8, 0], [8, 0]]) {
         const lon0 = (w0 + e0) / 2 + dlon, lat0 = (s0 + n0) / 2 + dlat;
         const project = laea(lon0, lat0);
         const [x0, y0, x1, y1] = bboxOf(framedLand.flatMap((p) => p[0].map(project)));
         const full = Math.min((W - 4) / (x1 - x0), (H - 4) / (y1 - y0));
         const spanX = x1 - x0, spanY = y1 - y0;
         const grid = new LandGrid(layers, project, [x0 - 0.35 * spanX, y0 - 0.35 * spanY, x1 + 0.35 * spanX, y1 + 0.35 * spanY], 0.8 / full);
-        for (const f of [1, 0.9, 0.8, 0.7, 0.6]) {
+        for (const f of config.scales ?? [1, 0.9, 0.8, 0.7, 0.6]) {
             const k = full * f;
             for (let i = 0; i <= 8; ++i)
                 for (let j = 0; j <= 8; ++j) {
@@ -135,41 +136,69 @@ export function candidateFrames(ctx, log) {
     // The frames of least cost, with their insets placed: the caller lays
     // each out whole and keeps the best.
     keep.sort((a, b) => a.value - b.value);
+    // Per middle and scale, the best frames whose insets find a place: the
+    // first few, or (`insetsBy`) the frames in order of cost until as many
+    // place their insets, the one with the least choice first where needed.
+    const perGroup = insets.length ? 8 : 1, tried = config.insetsBy ? 5 * perGroup : perGroup;
     const groups = new Map();
     for (const k of keep) {
         const group = `${k.main.lon0} ${k.main.lat0} ${k.f}`;
         if (!groups.has(group)) groups.set(group, []);
-        if (groups.get(group).length < (insets.length ? 8 : 1)) groups.get(group).push(k);
+        if (groups.get(group).length < tried) groups.get(group).push(k);
     }
     const placed = [];
-    for (const candidate of [...groups.values()].flat()) {
-        const frame = placeInsets(ctx, candidate, insets, underBox, (n) => boxes[ctx.mine.findIndex((l) => l.number === n)]);
-        if (frame) placed.push(frame);
+    const boxOf = (n) => boxes[ctx.mine.findIndex((l) => l.number === n)];
+    for (const group of groups.values()) {
+        let found = 0;
+        for (const candidate of group) {
+            if (found >= perGroup) break;
+            const frame = placeInsets(ctx, candidate, insets, underBox, boxOf) ??
+                (config.insetsBy && insets.length > 1 ? placeInsets(ctx, candidate, insets.slice().reverse(), underBox, boxOf) : null);
+            if (!frame) continue;
+            frame.insets.sort((a, b) => insets.findIndex((i) => i.labels === a.labels) - insets.findIndex((i) => i.labels === b.labels));
+            placed.push(frame);
+            ++found;
+        }
     }
     placed.sort((a, b) => a.value - b.value);
     if (!placed.length) return [{ main: keep[0].main, insets: [], value: keep[0].value, problem: `${ctx.name}: no frame leaves open sea for the insets` }];
     return placed.slice(0, insets.length ? 2 * CANDIDATES : CANDIDATES);
 }
 
-// Insets stand on open sea: each where the frame shows sea under it and two
-// pixels around, at the place that makes the map's cost least.
+// Insets stand where the frame shows no named country under them and two
+// pixels around (only sea, unless `insetsBy`: sea or land the map does not
+// name), at the place that makes the map's cost least. With `insetsBy`, an
+// inset also stands on the side of the land it enlarges: the straight way
+// from that land to the inset crosses no other named country.
 function placeInsets(ctx, candidate, insets, underBox, boxOf) {
     if (!insets.length) return { value: candidate.value, main: candidate.main, insets: [] };
-    const [W, H] = ctx.size;
+    const [W, H] = ctx.size, byItsPlace = ctx.config.insetsBy;
     let sampled = new Sampled(ctx, candidate.view);
+    const bare = sampled;
     const open = (x, y) => {
         const c = Math.floor(x / STEP), r = Math.floor(y / STEP);
-        return c < 0 || r < 0 || c >= sampled.cols || r >= sampled.rows || sampled.label[r * sampled.cols + c] === -1;
+        if (c < 0 || r < 0 || c >= sampled.cols || r >= sampled.rows) return true;
+        const label = sampled.label[r * sampled.cols + c];
+        return byItsPlace ? label <= 0 : label === -1;
     };
     const chosen = [];
     let value = candidate.value;
     for (const inset of insets) {
         let best = null;
         const boxes = chosen.map((c) => c.box);
+        // The land it enlarges as the main map shows it.
+        const shown = [];
+        for (let i = 0; i < bare.label.length; ++i) if (inset.labels.includes(bare.label[i])) shown.push([(i % bare.cols) * STEP, Math.floor(i / bare.cols) * STEP]);
         for (let by = 0; by + inset.height <= H; by += 6)
             for (let bx = 0; bx + inset.width <= W; bx += 6) {
                 const box = [bx, by, bx + inset.width, by + inset.height];
                 if (boxes.some(([a, b, c, d]) => bx - 3 < c && a < bx + inset.width + 3 && by - 3 < d && b < by + inset.height + 3)) continue;
+                if (byItsPlace && shown.length) {
+                    const d = ([x, y]) => Math.hypot(Math.max(bx - x, 0, x - box[2]), Math.max(by - y, 0, y - box[3]));
+                    const from = shown.reduce((a, b) => (d(b) < d(a) ? b : a));
+                    const to = [Math.min(Math.max(from[0], bx), box[2]), Math.min(Math.max(from[1], by), box[3])];
+                    if (otherLandCrossed(bare, from, to, inset.labels) > OTHER_LAND_CROSSED) continue;
+                }
                 let clear = true;
                 for (let y = by - 2; y < by + inset.height + 2 && clear; y += STEP)
                     for (let x = bx - 2; x < bx + inset.width + 2 && clear; x += STEP) if (!open(x, y)) clear = false;
@@ -195,6 +224,19 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
     }
     value = evaluate(ctx, sampled, underBox, new Set());
     return { value, main: candidate.main, insets: chosen };
+}
+
+// Pixels of named land other than `labels` on the straight way between two points.
+function otherLandCrossed(s, [x0, y0], [x1, y1], labels) {
+    const n = Math.max(1, Math.ceil(Math.hypot(x1 - x0, y1 - y0) / STEP));
+    let crossed = 0;
+    for (let t = 0; t <= n; ++t) {
+        const c = Math.floor((x0 + ((x1 - x0) * t) / n) / STEP), r = Math.floor((y0 + ((y1 - y0) * t) / n) / STEP);
+        if (c < 0 || r < 0 || c >= s.cols || r >= s.rows) continue;
+        const l = s.label[r * s.cols + c];
+        if (l > 0 && !labels.includes(l)) crossed += STEP;
+    }
+    return crossed;
 }
 
 // The cost of a frame: for each name that would need a key, the length of

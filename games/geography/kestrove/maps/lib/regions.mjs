@@ -10,7 +10,7 @@ import { mainPiece } from './source.mjs';
 
 // Named islands too small to show at a continent's scale: their main piece
 // drawn larger, about its own middle, as atlases mark them.
-const ISLANDS = { 192: 'Isle of Man', 157: 'Bahamas', 153: 'Jamaica', 93: 'Sri Lanka' };
+const ISLANDS = { 192: 'Isle of Man', 157: 'Bahamas', 153: 'Jamaica', 156: 'Cuba', 158: 'Iceland', 93: 'Sri Lanka' };
 const ISLAND_SIZE = 150;  // px²: 60 pixels of colour once the borders and a mark are drawn
 
 // Where each placement of the land may show: the main map around the insets,
