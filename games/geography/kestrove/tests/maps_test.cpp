@@ -237,7 +237,8 @@ TEST(MapChecks, CatchPlantedFaults) {
              // A named country running on below the inset's left edge, as a frame set over it would show.
              const auto& b = m.data.insets.front().box;
              const int named = m.keys.front().label;
-             for (int y = b[1]; y < b[3]; ++y) m.labels[m.at(b[0] - 2, y)] = named;
+             const auto land = std::find(m.labels.begin(), m.labels.end(), named) - m.labels.begin();
+             for (int y = b[1]; y < b[3]; ++y) m.labels[m.at(b[0] - 2, y)] = named, m.regions[m.at(b[0] - 2, y)] = m.regions[static_cast<std::size_t>(land)];
          },
          "inset stands on a named country's land"},
     };
