@@ -161,13 +161,14 @@ export function candidateFrames(ctx, log) {
         }
     }
     placed.sort((a, b) => a.value - b.value);
-    if (!placed.length) return [{ main: keep[0].main, insets: [], value: keep[0].value, problem: `${ctx.name}: no frame leaves open sea for the insets` }];
+    if (!placed.length) return [{ main: keep[0].main, insets: [], value: keep[0].value, problem: `${ctx.name}: no frame leaves room for the insets` }];
     return placed.slice(0, insets.length ? 2 * CANDIDATES : CANDIDATES);
 }
 
 // Insets stand where the frame shows no named country under them and two
-// pixels around (only sea, unless `insetsBy`: sea or land the map does not
-// name), at the place that makes the map's cost least. With `insetsBy`, an
+// pixels around (only sea, unless `insetsBy`: sea, land the map does not
+// name, or what lies beyond the land searched, where no named country
+// does), at the place that makes the map's cost least. With `insetsBy`, an
 // inset also stands on the side of the land it enlarges: the straight way
 // from that land to the inset crosses no other named country.
 function placeInsets(ctx, candidate, insets, underBox, boxOf) {
@@ -188,12 +189,12 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
         const boxes = chosen.map((c) => c.box);
         // The land it enlarges as the main map shows it.
         const shown = [];
-        for (let i = 0; i < bare.label.length; ++i) if (inset.labels.includes(bare.label[i])) shown.push([(i % bare.cols) * STEP, Math.floor(i / bare.cols) * STEP]);
+        if (byItsPlace) for (let i = 0; i < bare.label.length; ++i) if (inset.labels.includes(bare.label[i])) shown.push([(i % bare.cols) * STEP, Math.floor(i / bare.cols) * STEP]);
         for (let by = 0; by + inset.height <= H; by += 6)
             for (let bx = 0; bx + inset.width <= W; bx += 6) {
                 const box = [bx, by, bx + inset.width, by + inset.height];
                 if (boxes.some(([a, b, c, d]) => bx - 3 < c && a < bx + inset.width + 3 && by - 3 < d && b < by + inset.height + 3)) continue;
-                if (byItsPlace && shown.length) {
+                if (shown.length) {
                     const d = ([x, y]) => Math.hypot(Math.max(bx - x, 0, x - box[2]), Math.max(by - y, 0, y - box[3]));
                     const from = shown.reduce((a, b) => (d(b) < d(a) ? b : a));
                     const to = [Math.min(Math.max(from[0], bx), box[2]), Math.min(Math.max(from[1], by), box[3])];
