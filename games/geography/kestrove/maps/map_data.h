@@ -39,10 +39,13 @@ struct Key {
 constexpr int kLinePoints = 5;
 
 // How longitudes and latitudes became pixels of the map: "laea" (Lambert
-// azimuthal equal-area about lon0, lat0) or a cylindrical projection
-// ("mercator", "miller", "gall stereographic", "plate carrée"); x0, y0 is
-// where the middle (or longitude and latitude 0) lies, scale the pixels per
-// unit of the projection.
+// azimuthal equal-area about lon0, lat0) or a projection of the whole world
+// about its central meridian lon0: cylindrical ("mercator", "miller",
+// "gall stereographic", "plate carrée", and with lat0 their standard
+// parallel "equirectangular" and "cylindrical equal-area") or
+// pseudo-cylindrical ("kavrayskiy vii", "wagner vi", "natural earth",
+// "eckert iv"); x0, y0 is where the middle (longitude lon0 on the equator)
+// lies, scale the pixels per unit of the projection.
 struct Projection {
     const char* kind;
     double lon0, lat0, scale, x0, y0;

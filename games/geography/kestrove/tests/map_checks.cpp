@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <set>
 #include <stdexcept>
 #include <string_view>
 
 #include "games/geography/kestrove/maps/map_painter.h"
 #include "map_places.h"
+#include "map_projections.h"
 
 namespace games::kestrove::testing {
 
 namespace {
 
 using frame::art::Argb;
-constexpr double kRad = std::numbers::pi / 180;
 constexpr double kOwnShare = 0.8;
 constexpr int kShownAtLeast = 60;
 constexpr int kLineGap = 4;        // pixels between two lines' middles,
@@ -205,23 +204,8 @@ const MainLand* mainLandOf(int label) {
 }  // namespace
 
 PixelPoint project(const maps::Projection& p, double lon, double lat) {
-    const std::string_view kind = p.kind;
-    double u = 0, v = 0;
-    if (kind == "laea") {
-        const double l = (std::fmod(std::fmod(lon - p.lon0, 360) + 540, 360) - 180) * kRad, f = lat * kRad, f0 = p.lat0 * kRad;
-        const double k = std::sqrt(2 / (1 + std::sin(f0) * std::sin(f) + std::cos(f0) * std::cos(f) * std::cos(l)));
-        u = k * std::cos(f) * std::sin(l);
-        v = -k * (std::cos(f0) * std::sin(f) - std::sin(f0) * std::cos(f) * std::cos(l));
-    } else if (kind == "mercator") {
-        u = lon * kRad, v = -std::log(std::tan(std::numbers::pi / 4 + lat * kRad / 2));
-    } else if (kind == "miller") {
-        u = lon * kRad, v = -1.25 * std::log(std::tan(std::numbers::pi / 4 + 0.4 * lat * kRad));
-    } else if (kind == "gall stereographic") {
-        u = lon * kRad / std::numbers::sqrt2, v = -(1 + 1 / std::numbers::sqrt2) * std::tan(lat * kRad / 2);
-    } else {
-        u = lon * kRad, v = -lat * kRad;
-    }
-    return {p.x0 + p.scale * u, p.y0 + p.scale * v};
+    const Units units = projectionUnits(p, lon, lat);
+    return {p.x0 + p.scale * units.u, p.y0 + p.scale * units.v};
 }
 
 PaintedMap::PaintedMap(std::string_view name, int w, int h)

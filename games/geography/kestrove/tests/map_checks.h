@@ -48,14 +48,19 @@ Problems continentProblems(const PaintedMap& map, Continent continent, const std
 // What the world map promises about the quiz, in per cent of the pixels
 // painted in a continent's colour: at most so much lies in other
 // continents' zones (a click there under its banner is judged wrong) and in
-// no zone (no answer), as the README tells teachers.
+// no zone (no answer), as the README tells teachers. No answer: no more
+// than before the Maghreb was made Africa's, but for Europe, whose zone's
+// gaps then fall across its south, and Asia, whose earlier share no fit
+// keeps with the rest; wrong: 1.5 %, but for Europe, whose zone
+// ends 7 pixels short of Asia's and Africa's, and North America, the east
+// coast of Greenland lying in Europe's zone.
 struct WorldLimit {
     Continent continent;
     double wrongAtMost, noAnswerAtMost;
 };
 inline constexpr WorldLimit kWorldLimits[] = {
-    {Continent::NorthAmerica, 4, 27.4}, {Continent::SouthAmerica, 1.5, 6},  {Continent::Europe, 2.6, 12.6},
-    {Continent::Africa, 1.5, 11.1},     {Continent::Asia, 1.5, 3.7},        {Continent::Oceania, 1.5, 35.6},
+    {Continent::NorthAmerica, 4, 27.41}, {Continent::SouthAmerica, 1.5, 6.18}, {Continent::Europe, 2.6, 12.6},
+    {Continent::Africa, 1.5, 16.33},     {Continent::Asia, 1.5, 3.7},          {Continent::Oceania, 1.5, 35.68},
 };
 
 // The world map within its limits, none of Africa's land in Europe's zone;

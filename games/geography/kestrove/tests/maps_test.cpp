@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "games/geography/kestrove/design.h"
 #include "games/geography/kestrove/maps/map_painter.h"
@@ -327,6 +328,39 @@ TEST(WorldMap, PlacesAreRightUnderTheirContinentsBanner) {
         const PixelPoint at = project(world.data.projection, p.lon, p.lat);
         EXPECT_EQ(judgedClick(t, p.continent, static_cast<int>(at.x), static_cast<int>(at.y)), Judged::Right);
     }
+}
+
+// The projections read back as the script draws them: its values, and the
+// published extents of the pseudo-cylindrical ones (Natural Earth 0.8707 π
+// and 1.4224 at the pole, Eckert IV 2.6530 and 1.3265).
+TEST(Maps, ProjectionsReadBackAsTheScriptDrawsThem) {
+    const struct {
+        const char* kind;
+        double lon0, lat0, lon, lat, u, v;
+    } cases[] = {
+        {"mercator", 10, 0, -150, 65, -2.792527, -1.506454},
+        {"miller", 10, 0, 40, -30, 0.523599, 0.539618},
+        {"gall stereographic", 10, 0, -150, 65, -1.974615, -1.087547},
+        {"plate carrée", 10, 0, 40, -30, 0.523599, 0.523599},
+        {"equirectangular", 10, 30, -150, 65, -2.418399, -1.134464},
+        {"cylindrical equal-area", 10, 30, 40, -30, 0.453450, 0.577350},
+        {"cylindrical equal-area", 10, 30, -150, 65, -2.418399, -1.046514},
+        {"kavrayskiy vii", 10, 0, -150, 65, -1.886966, -1.134464},
+        {"kavrayskiy vii", 10, 0, 190, 0, 2.720699, 0},
+        {"wagner vi", 10, 0, -150, 65, -2.178880, -1.134464},
+        {"natural earth", 10, 0, -150, 65, -1.913082, -1.123300},
+        {"natural earth", 0, 0, 180, 0, 2.735385, 0},
+        {"natural earth", 0, 0, 0, 90, 0, -1.422391},
+        {"eckert iv", 10, 0, 40, -30, 0.418020, 0.602804},
+        {"eckert iv", 0, 0, 180, 0, 2.653001, 0},
+        {"eckert iv", 0, 0, 0, 90, 0, -1.326500},
+    };
+    for (const auto& c : cases) {
+        const PixelPoint p = project({c.kind, c.lon0, c.lat0, 100, 7, 3}, c.lon, c.lat);
+        EXPECT_NEAR(p.x, 7 + 100 * c.u, 1e-3) << c.kind << " at " << c.lon << ", " << c.lat;
+        EXPECT_NEAR(p.y, 3 + 100 * c.v, 1e-3) << c.kind << " at " << c.lon << ", " << c.lat;
+    }
+    EXPECT_THROW(project({"robinson", 0, 0, 100, 0, 0}, 0, 0), std::invalid_argument);
 }
 
 TEST(Maps, OnlyTheMapsHaveMapPainters) {

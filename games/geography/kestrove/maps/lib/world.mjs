@@ -1,20 +1,15 @@
-// The world map: a cylindrical projection (x from longitude, y from
-// latitude), scaled alike on both axes, chosen with its scale and place so
-// that each continent lies under its own answer zone; each piece of land
-// then takes the colour of the continent whose zone holds most of it, so
-// that the colours teach what the quiz judges.
+// The world map: a standard projection of the whole world (cylindrical or
+// pseudo-cylindrical, world_projections.mjs), chosen with its scale and
+// place so that each continent lies under its own answer zone; each piece
+// of land then takes the colour of the continent whose zone holds most of
+// it, so that the colours teach what the quiz judges.
 import { area, bboxOf } from './geometry.mjs';
 import { rasterize } from './raster.mjs';
 import { toPicture } from './picture.mjs';
+import { WORLD_FRAMES, worldProjection } from './world_projections.mjs';
 import { JUDGED_PLACES, NEVER_IN, NO_ANSWER_AT_MOST, WRONG_AT_MOST, WRONG_WEIGHT, worldPromises, zoneMap } from './world_rules.mjs';
 
 const rad = Math.PI / 180;
-const CYLINDRICALS = {
-    mercator: { u: (lon) => lon * rad, v: (lat) => -Math.log(Math.tan(Math.PI / 4 + (lat * rad) / 2)) },
-    miller: { u: (lon) => lon * rad, v: (lat) => -1.25 * Math.log(Math.tan(Math.PI / 4 + 0.4 * lat * rad)) },
-    'gall stereographic': { u: (lon) => (lon * rad) / Math.SQRT2, v: (lat) => -(1 + Math.SQRT1_2) * Math.tan((lat * rad) / 2) },
-    'plate carrée': { u: (lon) => lon * rad, v: (lat) => -lat * rad },
-};
 
 const COLOUR = { NorthAmerica: 1, SouthAmerica: 2, Europe: 3, Africa: 4, Asia: 5, Oceania: 6 };
 const CONTINENTS = Object.keys(COLOUR);
@@ -115,78 +110,94 @@ function landGrid(pieces) {
     return grid;
 }
 
-// Projections, scales and places that keep the promises (world_rules.mjs)
-// with the most land in its own zone, as the land on the grid shows them:
-// the best of each projection and width, best first.
-function fit(pieces, zonePixels, size, log) {
+// Frames (a projection, its scale and place) that keep the promises
+// (world_rules.mjs) with the most land in its own zone, as the land on the
+// grid shows them: the best of each frame and width, best first. Each grid
+// cell's land is put on the pixel its middle falls in, weighed by its area
+// there; sums over the pixels from the north-west corner then give the share
+// of a continent under any zone, for any whole-pixel place, in a few look-ups.
+function fit(pieces, zonePixels, log) {
     const grid = landGrid(pieces);
-    const latOf = (row) => LAT0 - (row + 0.5) * CELL;
+    const land = [];
+    for (let i = 0; i < grid.length; ++i) if (grid[i] >= 0) land.push(i);
+    const zones = CONTINENTS.map((c) => zonePixels[c]);
+    const never = CONTINENTS.map((c) => (NEVER_IN[c] ?? []).map((z) => CONTINENTS.indexOf(z)));
+    const inZone = ([x, y], [x0, y0, x1, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1;
     const candidates = [];
-    for (const [projection, { u, v }] of Object.entries(CYLINDRICALS)) {
-        const du = u(CELL) - u(0);
-        const vRow = Float64Array.from({ length: ROWS }, (_, r) => v(latOf(r)));
-        const weight = Float64Array.from({ length: ROWS }, (_, r) => du * (v(latOf(r) - CELL / 2) - v(latOf(r) + CELL / 2)));
-        const sums = CONTINENTS.map(() => new Float64Array((ROWS + 1) * (COLS + 1)));
-        for (let r = 0; r < ROWS; ++r)
-            for (let c = 0; c < COLS; ++c) {
-                const at = (r + 1) * (COLS + 1) + c + 1, id = grid[r * COLS + c];
-                for (let k = 0; k < CONTINENTS.length; ++k)
-                    sums[k][at] = sums[k][at - 1] + sums[k][at - COLS - 1] - sums[k][at - COLS - 2] + (id === k ? weight[r] : 0);
-            }
-        const total = sums.map((s) => s[ROWS * (COLS + 1) + COLS]);
-        const sum = (k, c0, c1, r0, r1) => {
-            const s = sums[k], W = COLS + 1;
-            return s[r1 * W + c1] - s[r0 * W + c1] - s[r1 * W + c0] + s[r0 * W + c0];
-        };
-        const colsIn = (k, x0, a, b) => [Math.min(COLS, Math.max(0, Math.ceil((a - x0) / (k * du) - 0.5 - LON0 / CELL))),
-            Math.min(COLS, Math.max(0, Math.ceil((b - x0) / (k * du) - 0.5 - LON0 / CELL)))];
-        const rowsIn = (k, y0, a, b) => {
-            const first = (y) => { let lo = 0, hi = ROWS; while (lo < hi) { const m = (lo + hi) >> 1; if (y0 + k * vRow[m] < y) lo = m + 1; else hi = m; } return lo; };
-            return [first(a), first(b)];
-        };
-        const zones = CONTINENTS.map((c) => zonePixels[c]);
-        const never = CONTINENTS.map((c) => (NEVER_IN[c] ?? []).map((z) => CONTINENTS.indexOf(z)));
-        const inZone = ([x, y], [x0, y0, x1, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1;
-        const places = JUDGED_PLACES.map((p) => ({ u: u(p.lon), v: v(p.lat), zone: zonePixels[p.continent] }));
-        const score = (k, x0, y0) => {
-            const cols = zones.map(([a, , b]) => colsIn(k, x0, a, b)), rows = zones.map(([, a, , b]) => rowsIn(k, y0, a, b));
-            let short = 0, own = 0;
-            for (let c = 0; c < CONTINENTS.length; ++c) {
-                let mine = 0, other = 0;
-                for (let z = 0; z < zones.length; ++z) {
-                    const s = sum(c, cols[z][0], cols[z][1], rows[z][0], rows[z][1]) / total[c];
-                    if (z === c) mine = s; else other += s;
-                    if (never[c].includes(z)) short += WRONG_WEIGHT * 100 * s;
-                }
-                own += mine / CONTINENTS.length;
-                short += WRONG_WEIGHT * Math.max(0, 100 * other - WRONG_AT_MOST[CONTINENTS[c]]) + Math.max(0, 100 * (1 - mine - other) - NO_ANSWER_AT_MOST[CONTINENTS[c]]);
-            }
-            for (const p of places) if (!inZone([Math.floor(x0 + k * p.u), Math.floor(y0 + k * p.v)], p.zone)) short += WRONG_WEIGHT;
-            return own - short;
-        };
-        const uSpan = u(360) - u(0);
-        // The best of each width, to be settled on the drawn pixels.
+    for (const frame of WORLD_FRAMES) {
+        const at = worldProjection(frame);
+        const us = new Float64Array(land.length), vs = new Float64Array(land.length), areas = new Float64Array(land.length);
+        const ids = Int8Array.from(land, (i) => grid[i]);
+        land.forEach((i, n) => {
+            const lon = LON0 + ((i % COLS) + 0.5) * CELL, lat = LAT0 - (Math.floor(i / COLS) + 0.5) * CELL, h = CELL / 2;
+            [us[n], vs[n]] = at([lon, lat]);
+            const [e0, e1] = [at([lon - h, lat]), at([lon + h, lat])], [s0, s1] = [at([lon, lat - h]), at([lon, lat + h])];
+            areas[n] = Math.abs((e1[0] - e0[0]) * (s1[1] - s0[1]) - (e1[1] - e0[1]) * (s1[0] - s0[0]));
+        });
+        const total = CONTINENTS.map(() => 0);
+        ids.forEach((id, n) => { total[id] += areas[n]; });
+        const uSpan = at([frame.lon0 + 180, 0])[0] - at([frame.lon0 - 180, 0])[0];
+        const middle = at([0, 0]);
+        const places = JUDGED_PLACES.map((p) => ({ at: at([p.lon, p.lat]), zone: zonePixels[p.continent] }));
+        const extent = (a) => a.reduce(([lo, hi], x) => [Math.min(lo, x), Math.max(hi, x)], [Infinity, -Infinity]);
+        const [[uMin, uMax], [vMin, vMax]] = [extent(us), extent(vs)];
         for (let width = 400; width <= 720; width += 6) {
+            const k = width / uSpan;
+            const bx = Math.floor(k * uMin), by = Math.floor(k * vMin);
+            const W = Math.floor(k * uMax) - bx + 1, H = Math.floor(k * vMax) - by + 1, S = W + 1;
+            const sums = CONTINENTS.map(() => new Float64Array(S * (H + 1)));
+            for (let n = 0; n < ids.length; ++n)
+                sums[ids[n]][(Math.floor(k * vs[n]) - by + 1) * S + Math.floor(k * us[n]) - bx + 1] += areas[n] / total[ids[n]];
+            for (const s of sums)
+                for (let r = 1; r <= H; ++r)
+                    for (let c = 1; c <= W; ++c) s[r * S + c] += s[r * S + c - 1] + s[(r - 1) * S + c] - s[(r - 1) * S + c - 1];
+            const clampX = (x) => Math.min(W, Math.max(0, x)), clampY = (y) => Math.min(H, Math.max(0, y));
+            const boxes = new Int32Array(4 * zones.length);
+            const score = (x0, y0) => {
+                let short = 0, own = 0;
+                zones.forEach(([a, b, c, d], z) => {
+                    boxes[4 * z] = clampX(a - x0 - bx); boxes[4 * z + 1] = clampY(b - y0 - by);
+                    boxes[4 * z + 2] = clampX(c - x0 - bx); boxes[4 * z + 3] = clampY(d - y0 - by);
+                });
+                for (let c = 0; c < CONTINENTS.length; ++c) {
+                    const s = sums[c];
+                    let mine = 0, other = 0;
+                    for (let z = 0; z < zones.length; ++z) {
+                        const c0 = boxes[4 * z], r0 = boxes[4 * z + 1], c1 = boxes[4 * z + 2], r1 = boxes[4 * z + 3];
+                        const share = s[r1 * S + c1] - s[r0 * S + c1] - s[r1 * S + c0] + s[r0 * S + c0];
+                        if (z === c) mine = share; else other += share;
+                        if (never[c].includes(z)) short += WRONG_WEIGHT * 100 * share;
+                    }
+                    own += mine / CONTINENTS.length;
+                    short += WRONG_WEIGHT * Math.max(0, 100 * other - WRONG_AT_MOST[CONTINENTS[c]]) + Math.max(0, 100 * (1 - mine - other) - NO_ANSWER_AT_MOST[CONTINENTS[c]]);
+                }
+                for (const p of places) if (!inZone([Math.floor(x0 + k * p.at[0]), Math.floor(y0 + k * p.at[1])], p.zone)) short += WRONG_WEIGHT;
+                return own - short;
+            };
+            // Places that put the crossing of the equator and the meridian of
+            // Greenwich 150 to 300 pixels from the left, 150 to 320 from the top.
             let here = null;
-            for (let x0 = 150; x0 < 300; x0 += 1)
-                for (let y0 = 150; y0 < 320; y0 += 1) {
-                    const value = score(width / uSpan, x0, y0);
-                    if (!here || value > here.value) here = { value, projection, k: width / uSpan, x0, y0 };
+            for (let x = 150; x < 300; x += 1)
+                for (let y = 150; y < 320; y += 1) {
+                    const x0 = x - Math.round(k * middle[0]), y0 = y - Math.round(k * middle[1]);
+                    const value = score(x0, y0);
+                    if (!here || value > here.value) here = { value, frame, k, x0, y0 };
                 }
             candidates.push(here);
         }
     }
     candidates.sort((a, b) => b.value - a.value);
-    log(`world-map: best on the grid ${candidates[0].projection}, ${candidates[0].value.toFixed(3)}`);
+    log(`world-map: best on the grid ${describe(candidates[0].frame)}, ${candidates[0].value.toFixed(3)}`);
     return candidates;
 }
+const describe = ({ kind, lon0, lat0 }) => `${kind}${lat0 ? ` at ${lat0}°` : ''}${lon0 ? ` about ${lon0}°` : ''}`;
 
 // The map drawn in one fit: its regions, each piece in the colour of the
 // zone that holds most of it (a piece that lies mostly in no zone keeps the
 // continent a school names for it).
 function drawn(pieces, fitted, zonePixels, size) {
-    const { u, v } = CYLINDRICALS[fitted.projection];
-    const place = ([lon, lat]) => [fitted.x0 + fitted.k * u(lon), fitted.y0 + fitted.k * v(lat)];
+    const at = worldProjection(fitted.frame);
+    const place = (q) => { const [u, v] = at(q); return [fitted.x0 + fitted.k * u, fitted.y0 + fitted.k * v]; };
     const regions = [];
     const largest = new Map();
     for (const piece of pieces)
@@ -235,22 +246,27 @@ function judged(pieces, fitted, zonePixels, size) {
 export function worldMap(atlas, labels, zonePixels, size, log) {
     const pieces = worldPieces(atlas, labels);
     // The grid counts land in quarter degrees and paints by school; the
-    // drawn pixels settle it: from the grid's best fits, steps of half a
-    // pixel and of half a per cent of scale while the drawn map gets better.
-    const candidates = fit(pieces, zonePixels, size, log).slice(0, TRIED_ON_PIXELS);
+    // drawn pixels settle it: from the grid's best fits, steps of scale and
+    // place, each size of step taken while the drawn map gets better, then
+    // halved, from 2 pixels and 1 % down to a quarter pixel and 1/8 %.
+    const candidates = fit(pieces, zonePixels, log).slice(0, TRIED_ON_PIXELS);
     let best = null;
     for (const start of candidates) {
         let here = judged(pieces, start, zonePixels, size);
-        for (let better = true; better;) {
-            better = false;
-            for (const [dk, dx, dy] of [[0.005, 0, 0], [-0.005, 0, 0], [0, 0.5, 0], [0, -0.5, 0], [0, 0, 0.5], [0, 0, -0.5]]) {
-                const f = here.fitted, tried = judged(pieces, { ...f, k: f.k * (1 + dk), x0: f.x0 + dx, y0: f.y0 + dy }, zonePixels, size);
-                if (tried.value > here.value) [here, better] = [tried, true];
+        for (const px of [2, 1, 0.5, 0.25]) {
+            const k = px / 200;
+            for (let better = true; better;) {
+                better = false;
+                for (const [dk, dx, dy] of [[k, 0, 0], [-k, 0, 0], [0, px, 0], [0, -px, 0], [0, 0, px], [0, 0, -px]]) {
+                    const f = here.fitted, tried = judged(pieces, { ...f, k: f.k * (1 + dk), x0: f.x0 + dx, y0: f.y0 + dy }, zonePixels, size);
+                    if (tried.value > here.value) [here, better] = [tried, true];
+                }
             }
         }
         if (!best || here.value > best.value) best = here;
     }
     for (const b of best.broken) log(`world-map: the best fit breaks: ${b}`);
-    const { k, x0, y0, projection: kind } = best.fitted;
-    return { ...best.map, projection: { kind, lon0: 0, lat0: 0, scale: k, x0, y0 } };
+    const { k, x0, y0, frame } = best.fitted;
+    log(`world-map: ${describe(frame)}, ${k.toFixed(1)} px a unit`);
+    return { ...best.map, projection: { ...frame, scale: k, x0, y0 } };
 }

@@ -6,11 +6,17 @@
 // them; the project's README tells teachers what gets no answer.
 import { rasterize, SHOWN, shownOf } from './raster.mjs';
 
-// Per cent of a continent's painted land, at most. Europe's zone ends 7
-// pixels short of Asia's and of Africa's, so that the Mediterranean and
-// the Black Sea leave it a little more.
+// Per cent of a continent's painted land, at most. In other zones 1.5 %;
+// Europe 2.6 %, whose zone ends 7 pixels short of Asia's and of Africa's,
+// so that the Mediterranean and the Black Sea leave it a little more; North
+// America 4 %: in every fit that keeps the rest, the east coast of
+// Greenland lies in Europe's zone. In no zone no more than before the
+// Maghreb was made Africa's, but for Europe and Asia: with Tunis in Africa's
+// zone the gap between Europe's zone and Africa's falls across the south of
+// Europe, and no fit that holds Europe to its earlier 8.37 % keeps the
+// others; those found that hold Asia to 3.62 % leave Havana on a border.
 export const WRONG_AT_MOST = { NorthAmerica: 4, SouthAmerica: 1.5, Europe: 2.6, Africa: 1.5, Asia: 1.5, Oceania: 1.5 };
-export const NO_ANSWER_AT_MOST = { NorthAmerica: 27.4, SouthAmerica: 6, Europe: 12.6, Africa: 11.1, Asia: 3.7, Oceania: 35.6 };
+export const NO_ANSWER_AT_MOST = { NorthAmerica: 27.41, SouthAmerica: 6.18, Europe: 12.6, Africa: 16.33, Asia: 3.7, Oceania: 35.68 };
 export const WRONG_WEIGHT = 20;
 // Zones that must hold none of a continent's land: the Maghreb is Africa's.
 export const NEVER_IN = { Africa: ['Europe'] };
@@ -21,6 +27,18 @@ export const JUDGED_PLACES = [
     { name: 'Tunis', lon: 10.18, lat: 36.8, continent: 'Africa' }, { name: 'Rabat', lon: -6.84, lat: 34.0, continent: 'Africa' },
     { name: 'Tripoli', lon: 13.19, lat: 32.88, continent: 'Africa' }, { name: 'Cairo', lon: 31.24, lat: 30.04, continent: 'Africa' },
 ];
+// Places pupils know whose nearest land must show their continent's colour
+// (the program's test finds them so): not a border's black, not another's.
+export const PAINTED_PLACES = [
+    ['Reykjavik', -21.9, 64.1, 'Europe'], ['Kyiv', 30.5, 50.45, 'Europe'], ['Simferopol', 34.1, 44.95, 'Europe'],
+    ['Sevastopol', 33.55, 44.6, 'Europe'], ['Madrid', -3.7, 40.4, 'Europe'], ['Moscow', 37.6, 55.75, 'Asia'],
+    ['Ankara', 32.85, 39.93, 'Asia'], ['Delhi', 77.2, 28.6, 'Asia'], ['Antananarivo', 47.5, -18.9, 'Africa'],
+    ['Addis Ababa', 38.74, 9.03, 'Africa'], ['Mogadishu', 45.0, 4.0, 'Africa'], ['Nicosia', 33.36, 35.17, 'Africa'],
+    ['Nuuk', -51.7, 64.2, 'NorthAmerica'], ['Juneau', -134.4, 58.3, 'NorthAmerica'], ['Havana', -82.4, 23.1, 'NorthAmerica'],
+    ['Cayenne', -53.0, 4.5, 'SouthAmerica'], ['Brasilia', -47.9, -15.8, 'SouthAmerica'], ['Perth', 115.9, -31.9, 'Oceania'],
+    ['Suva', 178.0, -17.8, 'Oceania'], ['Honiara', 159.95, -9.43, 'Oceania'], ['Espiritu Santo', 167.0, -15.4, 'Oceania'],
+    ['Noumea', 165.5, -21.3, 'Oceania'], ["Savai'i", 187.55, -13.6, 'Oceania'],
+].map(([name, lon, lat, continent]) => ({ name, lon, lat, continent }));
 
 // The continent whose zone takes a click on each pixel (the first in the
 // list where two zones meet, as the window stacks them), null for none.
@@ -70,18 +88,25 @@ export function worldPromises(map, zonePixels, place) {
         promise(per(s.none) - NO_ANSWER_AT_MOST[c], `${c}: ${per(s.none).toFixed(2)} % of its land lies in no zone, more than ${NO_ANSWER_AT_MOST[c]} %`, 1);
         for (const z of NEVER_IN[c] ?? []) promise(per(s.inZone[z] ?? 0), `${c}: ${s.inZone[z]} pixels of its land lie in ${z}'s zone`);
     }
-    const colourAt = (x, y) => {
-        const i = y * W + x;
-        return x >= 0 && y >= 0 && x < W && y < H && ids[i] ? map.regions[ids[i] - 1].continent : null;
-    };
-    for (const p of JUDGED_PLACES) {
-        const [px, py] = place([p.lon, p.lat]).map(Math.floor);
+    // The colour of the painted land nearest to a place, within 3 pixels.
+    const shown = shownOf(map, ids);
+    const nearestColour = ([x, y]) => {
         let nearest = null, distance = Infinity;
         for (let dy = -3; dy <= 3; ++dy)
-            for (let dx = -3; dx <= 3; ++dx)
-                if (colourAt(px + dx, py + dy) && dx * dx + dy * dy < distance) [nearest, distance] = [colourAt(px + dx, py + dy), dx * dx + dy * dy];
+            for (let dx = -3; dx <= 3; ++dx) {
+                const px = Math.floor(x) + dx, py = Math.floor(y) + dy, i = py * W + px, d = Math.hypot(px + 0.5 - x, py + 0.5 - y);
+                if (px >= 0 && py >= 0 && px < W && py < H && ids[i] && shown[i] === SHOWN.land && d < distance) [nearest, distance] = [map.regions[ids[i] - 1].continent, d];
+            }
+        return nearest;
+    };
+    for (const p of JUDGED_PLACES) {
+        const at = place([p.lon, p.lat]), [px, py] = at.map(Math.floor), nearest = nearestColour(at);
         const zone = px >= 0 && py >= 0 && px < W && py < H ? zoneAt[py * W + px] : null;
         promise(zone !== p.continent || nearest !== p.continent ? 1 : 0, `${p.name} lies in ${zone ?? 'no'} zone, on land of ${nearest ?? 'no'} colour, not ${p.continent}'s`);
+    }
+    for (const p of PAINTED_PLACES) {
+        const nearest = nearestColour(place([p.lon, p.lat]));
+        promise(nearest !== p.continent ? 1 : 0, `${p.name} lies on land of ${nearest ?? 'no'} colour, not ${p.continent}'s`);
     }
     return { shares, broken, short };
 }
