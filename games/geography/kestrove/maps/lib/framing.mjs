@@ -137,9 +137,10 @@ export function candidateFrames(ctx, log) {
     // each out whole and keeps the best.
     keep.sort((a, b) => a.value - b.value);
     // Per middle and scale, the best frames whose insets find a place: the
-    // first few, or (`insetsBy`) the frames in order of cost until as many
-    // place their insets, the one with the least choice first where needed.
-    const perGroup = insets.length ? 8 : 1, tried = config.insetsBy ? 5 * perGroup : perGroup;
+    // first few, or (`insetsBesideTheirLand`) the frames in order of cost
+    // until as many place their insets, the one with the least choice first
+    // where needed.
+    const perGroup = insets.length ? 8 : 1, tried = config.insetsBesideTheirLand ? 5 * perGroup : perGroup;
     const groups = new Map();
     for (const k of keep) {
         const group = `${k.main.lon0} ${k.main.lat0} ${k.f}`;
@@ -153,7 +154,7 @@ export function candidateFrames(ctx, log) {
         for (const candidate of group) {
             if (found >= perGroup) break;
             const frame = placeInsets(ctx, candidate, insets, underBox, boxOf) ??
-                (config.insetsBy && insets.length > 1 ? placeInsets(ctx, candidate, insets.slice().reverse(), underBox, boxOf) : null);
+                (config.insetsBesideTheirLand && insets.length > 1 ? placeInsets(ctx, candidate, insets.slice().reverse(), underBox, boxOf) : null);
             if (!frame) continue;
             frame.insets.sort((a, b) => insets.findIndex((i) => i.labels === a.labels) - insets.findIndex((i) => i.labels === b.labels));
             placed.push(frame);
@@ -166,14 +167,15 @@ export function candidateFrames(ctx, log) {
 }
 
 // Insets stand where the frame shows no named country under them and two
-// pixels around (only sea, unless `insetsBy`: sea, land the map does not
-// name, or what lies beyond the land searched, where no named country
-// does), at the place that makes the map's cost least. With `insetsBy`, an
-// inset also stands on the side of the land it enlarges: the straight way
-// from that land to the inset crosses no other named country.
+// pixels around (only sea, unless `insetsBesideTheirLand`: sea, land the
+// map does not name, or what lies beyond the land searched, where no named
+// country does), at the place that makes the map's cost least. With
+// `insetsBesideTheirLand`, an inset also stands on the side of the land it
+// enlarges: the straight way from that land to the inset crosses no other
+// named country.
 function placeInsets(ctx, candidate, insets, underBox, boxOf) {
     if (!insets.length) return { value: candidate.value, main: candidate.main, insets: [] };
-    const [W, H] = ctx.size, byItsPlace = ctx.config.insetsBy;
+    const [W, H] = ctx.size, byItsPlace = ctx.config.insetsBesideTheirLand;
     let sampled = new Sampled(ctx, candidate.view);
     const bare = sampled;
     const open = (x, y) => {

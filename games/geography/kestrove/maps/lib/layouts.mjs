@@ -7,17 +7,17 @@
 // States and Mexico whole; on the Europe map Cornwall, Wales and the Isle of
 // Man. An inset for both of a pair, at the scale that shows its smallest
 // country, would find no open sea large enough on its map.
-// `insetsBy`: insets may stand on land the map does not name, on the side of
-// the land they enlarge; `middles` (degrees from the framed land's middle)
-// and `scales` (of the scale that fits it whole): the frames searched. The
-// North America map finds room for both insets beside the places they
-// enlarge with its middle further south-east and below the whole fit's
-// scale, where Cuba and Iceland are drawn larger to show.
+// `insetsBesideTheirLand`: insets may stand on land the map does not name,
+// on the side of the land they enlarge; `middles` (degrees from the framed
+// land's middle) and `scales` (of the scale that fits it whole): the frames
+// searched. The North America map finds room for both insets beside the
+// places they enlarge with its middle further south-east and below the
+// whole fit's scale, where Cuba and Iceland are drawn larger to show.
 export const CONFIG = {
     'map-asia': { runOff: [113], insets: [{ labels: [81, 83] }, { labels: [77, 78, 79] }] },
     'map-north-america': {
         insets: [{ labels: [150, 151, 152, 159, 160, 161, 162] }, { labels: [153, 154, 155, 157], grown: [153, 157] }],
-        insetsBy: true,
+        insetsBesideTheirLand: true,
         middles: [[0, 0], [-8, 0], [8, 0], [0, -6], [0, 6], [-8, -6], [8, -6], [-4, -10], [4, -10]],
         scales: [1, 0.9, 0.8, 0.7, 0.6, 0.55],
     },
