@@ -19,6 +19,15 @@ export function readContinents() {
     return found;
 }
 
+// {name, lon, lat, continent} of the places the program's test finds on
+// the world map in their continent's colour.
+export function readWorldPlaces() {
+    const found = [...source('tests/map_places.h').matchAll(/\{"([^"]+)", (-?[\d.]+), (-?[\d.]+), k(\w+)\}/g)]
+        .map((m) => ({ name: m[1], lon: +m[2], lat: +m[3], continent: m[4] }));
+    if (!found.length) throw new Error('tests/map_places.h: no world places');
+    return found;
+}
+
 // The world map's place and size in the window, in twips and pixels.
 export function readWorldMap() {
     const size = source('design.h').match(/kWorldMapWidth = (\d+), kWorldMapHeight = (\d+)/);

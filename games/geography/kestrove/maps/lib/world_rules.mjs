@@ -4,6 +4,7 @@
 // zone) or leaves without an answer (no zone reaches it), and places that a
 // click must find right. The fit aims at them; the checks hold the map to
 // them; the project's README tells teachers what gets no answer.
+import { readWorldPlaces } from './program.mjs';
 import { rasterize, SHOWN, shownOf } from './raster.mjs';
 
 // Per cent of a continent's painted land, at most. In other zones 1.5 %;
@@ -28,17 +29,9 @@ export const JUDGED_PLACES = [
     { name: 'Tripoli', lon: 13.19, lat: 32.88, continent: 'Africa' }, { name: 'Cairo', lon: 31.24, lat: 30.04, continent: 'Africa' },
 ];
 // Places pupils know whose nearest land must show their continent's colour
-// (the program's test finds them so): not a border's black, not another's.
-export const PAINTED_PLACES = [
-    ['Reykjavik', -21.9, 64.1, 'Europe'], ['Kyiv', 30.5, 50.45, 'Europe'], ['Simferopol', 34.1, 44.95, 'Europe'],
-    ['Sevastopol', 33.55, 44.6, 'Europe'], ['Madrid', -3.7, 40.4, 'Europe'], ['Moscow', 37.6, 55.75, 'Asia'],
-    ['Ankara', 32.85, 39.93, 'Asia'], ['Delhi', 77.2, 28.6, 'Asia'], ['Antananarivo', 47.5, -18.9, 'Africa'],
-    ['Addis Ababa', 38.74, 9.03, 'Africa'], ['Mogadishu', 45.0, 4.0, 'Africa'], ['Nicosia', 33.36, 35.17, 'Africa'],
-    ['Nuuk', -51.7, 64.2, 'NorthAmerica'], ['Juneau', -134.4, 58.3, 'NorthAmerica'], ['Havana', -82.4, 23.1, 'NorthAmerica'],
-    ['Cayenne', -53.0, 4.5, 'SouthAmerica'], ['Brasilia', -47.9, -15.8, 'SouthAmerica'], ['Perth', 115.9, -31.9, 'Oceania'],
-    ['Suva', 178.0, -17.8, 'Oceania'], ['Honiara', 159.95, -9.43, 'Oceania'], ['Espiritu Santo', 167.0, -15.4, 'Oceania'],
-    ['Noumea', 165.5, -21.3, 'Oceania'], ["Savai'i", 187.55, -13.6, 'Oceania'],
-].map(([name, lon, lat, continent]) => ({ name, lon, lat, continent }));
+// (not a border's black, not another's): the program's test's own list, but
+// the places judged above, whose check holds more.
+export const PAINTED_PLACES = readWorldPlaces().filter((p) => !JUDGED_PLACES.some((j) => j.name === p.name));
 
 // The continent whose zone takes a click on each pixel (the first in the
 // list where two zones meet, as the window stacks them), null for none.
