@@ -46,17 +46,9 @@ TEST(WorldMap, ColoursTeachWhatTheQuizJudges) {
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
-// Maps whose keys are still those of the earlier layout, made before the
-// lines were routed together: they cannot keep the rules of routed lines
-// until the script lays them out again. Every other map keeps every rule.
-bool stillLaidOutTheEarlierWay(std::string_view mapPicture) {
-    return mapPicture == "map-asia";
-}
-
 TEST(ContinentMaps, EveryNameShowsItsOwnCountryBeyondDoubt) {
     for (const auto& facts : continents()) {
         SCOPED_TRACE(facts.mapPicture);
-        if (stillLaidOutTheEarlierWay(facts.mapPicture)) continue;
         const ShownMap shown(facts);
         // The data is laid out for the size the window paints the map at.
         EXPECT_EQ(shown.map.data.width, shown.map.width);

@@ -1,7 +1,12 @@
 // What each continent map needs beyond its names: Russia may run off the Asia
 // map; insets show again, larger, the countries too small to show at the
 // continent's scale, with the land around them: on the Asia map the Levant
-// (Lebanon, Israel) and the Caucasus (Armenia, Georgia, Azerbaijan); on the
+// (Lebanon, Israel, Jordan), the Caucasus (Armenia, Georgia, Azerbaijan),
+// the Koreas and Bangladesh, each where the map's maker set it beside its
+// names (`at`), framing part of its land where that is all there is room
+// for (`bounds`, degrees west, south, east, north), Bangladesh and the
+// Caucasus sized for other than the usual 130 px² (`area`), the frames
+// searched at more places (`steps` a side); on the
 // North America map Central America and the Caribbean islands (Jamaica and
 // the Bahamas drawn larger still), so that the main map keeps the United
 // States and Mexico whole; on the Europe map Cornwall, Wales and the Isle of
@@ -14,7 +19,17 @@
 // places they enlarge with its middle further south-east and below the
 // whole fit's scale, where Cuba and Iceland are drawn larger to show.
 export const CONFIG = {
-    'map-asia': { runOff: [113], insets: [{ labels: [81, 83] }, { labels: [77, 78, 79] }] },
+    'map-asia': {
+        runOff: [113],
+        insets: [
+            { labels: [81, 83, 84], at: [1, 73], bounds: [34.27, 31.1, 36.15, 34.72] },
+            { labels: [77, 78, 79], at: [30, 75], area: 110, bounds: [40.0, 38.85, 50.4, 43.0] },
+            { labels: [106, 107], at: [398, 160] },
+            { labels: [95], at: [200, 278], area: 220 },
+        ],
+        scales: [0.78, 0.8, 0.82, 0.84],
+        steps: 16,
+    },
     'map-north-america': {
         insets: [{ labels: [150, 151, 152, 159, 160, 161, 162] }, { labels: [153, 154, 155, 157], grown: [153, 157] }],
         insetsBesideTheirLand: true,
