@@ -23,10 +23,7 @@ constexpr int kCloseAtMost = 10;   // but for this many where they pass each oth
 constexpr int kMarkRoom = 3;       // own land round a mark: 7 × 7
 constexpr int kWideRoom = 4;       // 9 × 9, where the country holds one
 constexpr double kLengthRatio = 1.6, kLengthSlack = 8;
-
-// The one line that the window's name rectangles leave no way for under
-// the length rule (maps/lib/layouts.mjs says why); every other rule holds for it.
-bool longerLineAllowed(std::string_view map, int label) { return map == "map-europe" && label == 189; }
+constexpr int kFrameCrossing = 4;  // a line's pixels on an inset's frame and its dark ring where it crosses into it
 
 const maps::MapData& mapNamed(std::string_view name) {
     for (const maps::MapData& map : maps::allMaps())
@@ -348,7 +345,7 @@ Problems continentProblems(const PaintedMap& map, Continent continent, const std
         // The line: straight runs at 0°, 45° or 90°, not off away from its country.
         for (const auto& [x1, y1, x2, y2] : segmentsOf(k))
             if (x1 != x2 && y1 != y2 && std::abs(x2 - x1) != std::abs(y2 - y1)) problems.push_back("the line of " + name + " runs at another angle than 0°, 45° or 90°");
-        if (lengthOf(k) > kLengthRatio * straightWay(k) + kLengthSlack && !longerLineAllowed(map.data.name, k.label))
+        if (lengthOf(k) > kLengthRatio * straightWay(k) + kLengthSlack)
             problems.push_back("the line of " + name + " is " + std::to_string(static_cast<int>(lengthOf(k))) + " px long for a straight way of " + std::to_string(static_cast<int>(straightWay(k))));
         // Through no other name and no inset it does not end in.
         auto pixels = keyLineWithEdges(k);
@@ -360,6 +357,11 @@ Problems continentProblems(const PaintedMap& map, Continent continent, const std
         for (const maps::Inset& inset : map.data.insets) {
             const Box framed{inset.box[0] - 1, inset.box[1] - 1, inset.box[2] + 1, inset.box[3] + 1};
             if (!framed.contains(ex, ey) && through(framed)) problems.push_back("the line of " + name + " runs through an inset it does not end in");
+            // Across the frame into its inset, not along it, where the frame would hide it.
+            const Box inside{inset.box[0] + 1, inset.box[1] + 1, inset.box[2] - 1, inset.box[3] - 1};
+            const auto line = keyLine(k);
+            if (std::count_if(line.begin(), line.end(), [&](const auto& p) { return framed.contains(p[0], p[1]) && !inside.contains(p[0], p[1]); }) > kFrameCrossing)
+                problems.push_back("the line of " + name + " runs along the frame of an inset");
         }
         // Apart from every other line and mark: no crossing, no touching, 4 px at least.
         for (const maps::Key& other : map.keys) {

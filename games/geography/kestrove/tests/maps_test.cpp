@@ -46,17 +46,9 @@ TEST(WorldMap, ColoursTeachWhatTheQuizJudges) {
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
-// Maps whose keys are still those of the earlier layout, made before the
-// lines were routed together: they cannot keep the rules of routed lines
-// until the script lays them out again. Every other map keeps every rule.
-bool stillLaidOutTheEarlierWay(std::string_view mapPicture) {
-    return mapPicture == "map-asia";
-}
-
 TEST(ContinentMaps, EveryNameShowsItsOwnCountryBeyondDoubt) {
     for (const auto& facts : continents()) {
         SCOPED_TRACE(facts.mapPicture);
-        if (stillLaidOutTheEarlierWay(facts.mapPicture)) continue;
         const ShownMap shown(facts);
         // The data is laid out for the size the window paints the map at.
         EXPECT_EQ(shown.map.data.width, shown.map.width);
@@ -233,6 +225,17 @@ TEST(MapChecks, CatchPlantedFaults) {
              }
          },
          "through an inset it does not end in"},
+        {"a line along the frame of the inset it ends in", "map-europe",
+         [](PaintedMap& m) {
+             const auto& b = m.data.insets.front().box;
+             for (maps::Key& k : m.keys) {
+                 if (k.line[8] < b[0] || k.line[8] >= b[2] || k.line[9] < b[1] || k.line[9] >= b[3]) continue;
+                 // Down the frame's left side from its top corner, then in to the mark.
+                 k.line = {k.line[0], k.line[1], b[0], b[1], b[0], b[3] - 1, b[0], b[3] - 1, k.line[8], k.line[9]};
+                 return;
+             }
+         },
+         "runs along the frame of an inset"},
         {"an inset over a named country", "map-europe",
          [](PaintedMap& m) {
              // A named country running on below the inset's left edge, as a frame set over it would show.

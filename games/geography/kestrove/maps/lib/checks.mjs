@@ -5,12 +5,12 @@ import { segmentsMeet } from './geometry.mjs';
 import { countryColours } from './colours.mjs';
 import { boxPixels, keyEdgePixels, keyEnd, keyLinePixels, keyPath, markPixels, rasterize, SHOWN, shownOf } from './raster.mjs';
 import { bordersOf, mainMasks, markPlaces, OWN_SHARE, ownShare } from './keys.mjs';
-import { LONGER_LINES } from './layouts.mjs';
 import { LENGTH_RATIO, LENGTH_SLACK, straightWay } from './lengths.mjs';
 import { LINE_GAP, MARK_ROOM, MAX_BENDS, WIDE_ROOM } from './routing.mjs';
 import { worldPromises, zoneMap } from './world_rules.mjs';
 
 const SHOWN_AT_LEAST = 60;
+const FRAME_CROSSING = 4;  // a line's pixels on an inset's frame and its dark ring where it crosses into it
 const NEAR_AT_MOST = 10;  // pixels of a line closer than LINE_GAP to another
 
 const overlap = ([a, b, c, d], [e, f, g, h]) => a < g && e < c && b < h && f < d;
@@ -44,7 +44,7 @@ export function checkContinent(map, ctx) {
     const nameOf = (n) => `"${ctx.mine.find((l) => l.number === n).name}" (${n})`;
     // The boxes the names take: a key's box, or the letters' lines.
     const boxesOf = (n) => (keyed.has(n) ? [keyed.get(n).box] : ctx.names.get(n).lines);
-    const figures = { keys: map.keys.length, longer: [], crossing: 0, near: 0, throughInsets: 0, marksWithout: [], longest: null, under60: [], under80: [] };
+    const figures = { keys: map.keys.length, crossing: 0, near: 0, throughInsets: 0, marksWithout: [], longest: null, under60: [], under80: [] };
 
     for (const l of ctx.mine) {
         const n = l.number;
@@ -108,14 +108,14 @@ export function checkContinent(map, ctx) {
         for (const inset of map.insets) {
             const [a, b, c, d] = inset.box, framed = [a - 1, b - 1, c + 1, d + 1];
             if (!within(framed, end) && pixels.some((p) => within(framed, p))) { ++figures.throughInsets; problem(`the line of ${nameOf(n)} runs through an inset it does not end in`); }
+            // Across the frame into its inset, not along it, where the frame would hide it.
+            const inside = [a + 1, b + 1, c - 1, d - 1];
+            const onFrame = new Set(keyLinePixels(key).filter((p) => within(framed, p) && !within(inside, p)).map(([x, y]) => y * W + x));
+            if (onFrame.size > FRAME_CROSSING) problem(`the line of ${nameOf(n)} runs along the frame of an inset`);
         }
         // Not off away from its country.
         const length = lineLength(key), straight = straightWayOf(key);
-        if (length > LENGTH_RATIO * straight + LENGTH_SLACK) {
-            const why = LONGER_LINES[map.name]?.[n];
-            if (why) figures.longer.push(`${nameOf(n)}: ${why}`);
-            else problem(`the line of ${nameOf(n)} is ${length.toFixed(0)} px long, its straight way ${straight.toFixed(0)} px`);
-        }
+        if (length > LENGTH_RATIO * straight + LENGTH_SLACK) problem(`the line of ${nameOf(n)} is ${length.toFixed(0)} px long, its straight way ${straight.toFixed(0)} px`);
         if (!figures.longest || length > figures.longest.length) figures.longest = { n, length, straight };
         // Apart from every other line and mark.
         for (const other of map.keys) {

@@ -34,7 +34,7 @@ export function reportOf(ctx, { map, check: { figures: f } }) {
     const ratios = map.keys.map((k) => lineLength(k) / Math.max(1, straightWayOf(k)));
     return `${ctx.name}: ${f.keys} of ${ctx.mine.length} names with a key; crossing or touching lines ${f.crossing}; lines closer than 4 px for more than 10 px ${f.near}; ` +
         `lines through an inset they do not end in ${f.throughInsets}; marks without their square of own land: ${f.marksWithout.join(' ') || 'none'}; longest line ${longest}; ` +
-        `highest ratio ${Math.max(0, ...ratios).toFixed(2)}; longer than the rule, with why: ${f.longer.join('; ') || 'none'}; under 60 px: ${f.under60.join(' ') || 'none'}; names under 80 % on their own country: ${f.under80.join(' ') || 'none'}`;
+        `highest ratio ${Math.max(0, ...ratios).toFixed(2)}; under 60 px: ${f.under60.join(' ') || 'none'}; names under 80 % on their own country: ${f.under80.join(' ') || 'none'}`;
 }
 
 // A continent map in one frame: its regions, its keys, and its check.

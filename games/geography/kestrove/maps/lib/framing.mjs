@@ -18,6 +18,7 @@ const SHOWN_AT_LEAST = 60;
 const PLACE_WEIGHT = 8;   // an inset's distance from the place it enlarges, against its names'
 const PLACE_AT_MOST = 240; // pixels from the place it enlarges to an inset
 const INSET_COUNTRY = 130; // px² of the smallest country an inset shows: 60 of its colour inside its borders
+// (an inset's `area` where its smallest country's coast is ragged enough to need more)
 const OTHER_LAND_CROSSED = 4; // px of other named land allowed between an inset and the land it enlarges
 
 // A piece of a country far from its largest piece and much smaller (the
@@ -100,17 +101,17 @@ export function candidateFrames(ctx, log) {
     // The insets: their projections and sizes are fixed by what they show.
     const insets = (config.insets ?? []).map((inset) => {
         const land = inset.labels.flatMap((n) => atlas.landOf(n));
-        const [a, b, c, d] = bboxOf(land.flatMap((p) => p[0]));
+        const [a, b, c, d] = inset.bounds ?? bboxOf(land.flatMap((p) => p[0]));
         const project = laea((a + c) / 2, (b + d) / 2);
         const smallest = Math.min(...inset.labels.filter((n) => !(inset.grown ?? []).includes(n)).map((n) => atlas.landOf(n).reduce((s, p) => s + Math.abs(area(p[0].map(project))), 0)));
-        const scale = Math.sqrt(INSET_COUNTRY / smallest);
+        const scale = Math.sqrt((inset.area ?? INSET_COUNTRY) / smallest);
         const corners = [];
         for (let i = 0; i <= 10; ++i) corners.push([a + ((c - a) * i) / 10, b], [a + ((c - a) * i) / 10, d], [a, b + ((d - b) * i) / 10], [c, b + ((d - b) * i) / 10]);
         const [ux0, uy0, ux1, uy1] = bboxOf(corners.map(project));
         const width = Math.ceil(scale * (ux1 - ux0)) + 4, height = Math.ceil(scale * (uy1 - uy0)) + 4;
         const grid = new LandGrid(layers, project, [ux0 - 4 / scale, uy0 - 4 / scale, ux1 + 4 / scale, uy1 + 4 / scale], 0.5 / scale);
         log(`${ctx.name}: inset of ${inset.labels.join(' ')}: ${width} × ${height} pixels`);
-        return { labels: inset.labels, lon0: (a + c) / 2, lat0: (b + d) / 2, scale, ux0, uy0, ux1, uy1, width, height, grid };
+        return { labels: inset.labels, at: inset.at, lon0: (a + c) / 2, lat0: (b + d) / 2, scale, ux0, uy0, ux1, uy1, width, height, grid };
     });
 
     const keep = [];
@@ -123,9 +124,10 @@ export function candidateFrames(ctx, log) {
         const grid = new LandGrid(layers, project, [x0 - 0.35 * spanX, y0 - 0.35 * spanY, x1 + 0.35 * spanX, y1 + 0.35 * spanY], 0.8 / full);
         for (const f of config.scales ?? [1, 0.9, 0.8, 0.7, 0.6]) {
             const k = full * f;
-            for (let i = 0; i <= 8; ++i)
-                for (let j = 0; j <= 8; ++j) {
-                    const ox = 2 - k * x0 + ((W - 4 - k * spanX) * i) / 8, oy = 2 - k * y0 + ((H - 4 - k * spanY) * j) / 8;
+            const steps = config.steps ?? 8;
+            for (let i = 0; i <= steps; ++i)
+                for (let j = 0; j <= steps; ++j) {
+                    const ox = 2 - k * x0 + ((W - 4 - k * spanX) * i) / steps, oy = 2 - k * y0 + ((H - 4 - k * spanY) * j) / steps;
                     const main = { lon0, lat0, scale: k, x0: ox, y0: oy };
                     const view = { grid, x0: ox, y0: oy, scale: k };
                     const sampled = new Sampled(ctx, view);
@@ -139,8 +141,10 @@ export function candidateFrames(ctx, log) {
     // Per middle and scale, the best frames whose insets find a place: the
     // first few, or (`insetsBesideTheirLand`) the frames in order of cost
     // until as many place their insets, the one with the least choice first
-    // where needed.
-    const perGroup = insets.length ? 8 : 1, tried = config.insetsBesideTheirLand ? 5 * perGroup : perGroup;
+    // where needed; where every inset stands where the map's maker set it,
+    // the frames in order of cost that leave those places open.
+    const perGroup = insets.length ? 8 : 1;
+    const tried = insets.length && insets.every((i) => i.at) ? Infinity : config.insetsBesideTheirLand ? 5 * perGroup : perGroup;
     const groups = new Map();
     for (const k of keep) {
         const group = `${k.main.lon0} ${k.main.lat0} ${k.f}`;
@@ -178,11 +182,11 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
     const [W, H] = ctx.size, byItsPlace = ctx.config.insetsBesideTheirLand;
     let sampled = new Sampled(ctx, candidate.view);
     const bare = sampled;
-    const open = (x, y) => {
+    const open = (x, y, set) => {
         const c = Math.floor(x / STEP), r = Math.floor(y / STEP);
         if (c < 0 || r < 0 || c >= sampled.cols || r >= sampled.rows) return true;
         const label = sampled.label[r * sampled.cols + c];
-        return byItsPlace ? label <= 0 : label === -1;
+        return byItsPlace || set ? label <= 0 : label === -1;
     };
     const chosen = [];
     let value = candidate.value;
@@ -192,35 +196,38 @@ function placeInsets(ctx, candidate, insets, underBox, boxOf) {
         // The land it enlarges as the main map shows it.
         const shown = [];
         if (byItsPlace) for (let i = 0; i < bare.label.length; ++i) if (inset.labels.includes(bare.label[i])) shown.push([(i % bare.cols) * STEP, Math.floor(i / bare.cols) * STEP]);
-        for (let by = 0; by + inset.height <= H; by += 6)
-            for (let bx = 0; bx + inset.width <= W; bx += 6) {
-                const box = [bx, by, bx + inset.width, by + inset.height];
-                if (boxes.some(([a, b, c, d]) => bx - 3 < c && a < bx + inset.width + 3 && by - 3 < d && b < by + inset.height + 3)) continue;
-                if (shown.length) {
-                    const d = ([x, y]) => Math.hypot(Math.max(bx - x, 0, x - box[2]), Math.max(by - y, 0, y - box[3]));
-                    const from = shown.reduce((a, b) => (d(b) < d(a) ? b : a));
-                    const to = [Math.min(Math.max(from[0], bx), box[2]), Math.min(Math.max(from[1], by), box[3])];
-                    if (otherLandCrossed(bare, from, to, inset.labels) > OTHER_LAND_CROSSED) continue;
-                }
-                let clear = true;
-                for (let y = by - 2; y < by + inset.height + 2 && clear; y += STEP)
-                    for (let x = bx - 2; x < bx + inset.width + 2 && clear; x += STEP) if (!open(x, y)) clear = false;
-                if (!clear) continue;
-                const view = { box, grid: inset.grid, scale: inset.scale, x0: bx + 2 - inset.scale * inset.ux0, y0: by + 2 - inset.scale * inset.uy0 };
-                const withInset = sampled.withInset(view);
-                // Near the names it serves, not under other names' keys.
-                let cost = evaluate(ctx, withInset, underBox, new Set(), inset.labels);
-                const away = ([a, b, c, d]) => Math.hypot(Math.max(bx - c, 0, a - box[2]), Math.max(by - d, 0, b - box[3]));
-                for (const n of inset.labels) cost += away(boxOf(n));
-                // By the place it enlarges, where a pupil looks for it.
-                const [px, py] = placeOf(candidate.main)([inset.lon0, inset.lat0]);
-                if (away([px, py, px, py]) > PLACE_AT_MOST) continue;
-                cost += PLACE_WEIGHT * away([px, py, px, py]);
-                let hidden = false;
-                for (let y = by; y < box[3] && !hidden; y += STEP) for (let x = bx; x < box[2] && !hidden; x += STEP) hidden = underBox(x, y);
-                if (hidden) continue;
-                if (!best || cost < best.cost) best = { cost, view, box, withInset };
+        // An inset the map's maker set beside its names stands there or nowhere.
+        const corners = [];
+        if (inset.at) corners.push(inset.at);
+        else for (let by = 0; by + inset.height <= H; by += 6) for (let bx = 0; bx + inset.width <= W; bx += 6) corners.push([bx, by]);
+        for (const [bx, by] of corners) {
+            const box = [bx, by, bx + inset.width, by + inset.height];
+            if (boxes.some(([a, b, c, d]) => bx - 3 < c && a < bx + inset.width + 3 && by - 3 < d && b < by + inset.height + 3)) continue;
+            if (shown.length) {
+                const d = ([x, y]) => Math.hypot(Math.max(bx - x, 0, x - box[2]), Math.max(by - y, 0, y - box[3]));
+                const from = shown.reduce((a, b) => (d(b) < d(a) ? b : a));
+                const to = [Math.min(Math.max(from[0], bx), box[2]), Math.min(Math.max(from[1], by), box[3])];
+                if (otherLandCrossed(bare, from, to, inset.labels) > OTHER_LAND_CROSSED) continue;
             }
+            let clear = true;
+            for (let y = by - 2; y < by + inset.height + 2 && clear; y += STEP)
+                for (let x = bx - 2; x < bx + inset.width + 2 && clear; x += STEP) if (!open(x, y, inset.at)) clear = false;
+            if (!clear) continue;
+            const view = { box, grid: inset.grid, scale: inset.scale, x0: bx + 2 - inset.scale * inset.ux0, y0: by + 2 - inset.scale * inset.uy0 };
+            const withInset = sampled.withInset(view);
+            // Near the names it serves, not under other names' keys.
+            let cost = evaluate(ctx, withInset, underBox, new Set(), inset.labels);
+            const away = ([a, b, c, d]) => Math.hypot(Math.max(bx - c, 0, a - box[2]), Math.max(by - d, 0, b - box[3]));
+            for (const n of inset.labels) cost += away(boxOf(n));
+            // By the place it enlarges, where a pupil looks for it.
+            const [px, py] = placeOf(candidate.main)([inset.lon0, inset.lat0]);
+            if (away([px, py, px, py]) > PLACE_AT_MOST) continue;
+            cost += PLACE_WEIGHT * away([px, py, px, py]);
+            let hidden = false;
+            for (let y = by; y < box[3] && !hidden; y += STEP) for (let x = bx; x < box[2] && !hidden; x += STEP) hidden = underBox(x, y);
+            if (hidden) continue;
+            if (!best || cost < best.cost) best = { cost, view, box, withInset };
+        }
         if (!best) return null;
         sampled = best.withInset;
         chosen.push({ box: best.box, labels: inset.labels, projection: { lon0: inset.lon0, lat0: inset.lat0, scale: inset.scale, x0: best.view.x0, y0: best.view.y0 } });

@@ -8,6 +8,7 @@ import { MARK_ROOM, routeAll, WIDE_ROOM } from './routing.mjs';
 
 const SMALL_COUNTRY = 300;  // pixels
 const SMALL_COST = 12;      // times the cost of a line's pixel over a larger named country
+const FRAME_COST = 40;      // likewise, on the frame of the inset a line ends in, which would hide it
 const ROOMS = [WIDE_ROOM, MARK_ROOM, 2, 1, 0];  // the squares a mark may have round it, best first
 
 export const OWN_SHARE = 0.8;      // of a name's letters' boxes on its own country, without a key
@@ -152,6 +153,13 @@ export function layOutKeys(map, ids, names) {
         const over = new Uint8Array(W * H);
         // Over its own land only where it shows little: there, the mark at its edge.
         for (let i = 0; i < over.length; ++i) { const l = labelAt(i); over[i] = l > 0 && (l !== key.label || small.has(l)) ? (small.has(l) ? SMALL_COST : 1) : 0; }
+        // Into its inset across the frame, not along its inside.
+        if (own >= 0) {
+            const [x0, y0, x1, y1] = map.insets[own].box;
+            for (let y = Math.max(0, y0); y < Math.min(H, y1); ++y)
+                for (let x = Math.max(0, x0); x < Math.min(W, x1); ++x)
+                    if (x < x0 + 2 || x >= x1 - 2 || y < y0 + 2 || y >= y1 - 2) over[y * W + x] = Math.max(over[y * W + x], FRAME_COST);
+        }
         return { label: key.label, box: key.box, passable, targets, over, longest: (c) => LENGTH_RATIO * straightWay(key.box, [c % W, Math.floor(c / W)]) + LENGTH_SLACK };
     });
     const routes = routeAll(nets, W, H);
