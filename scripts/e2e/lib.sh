@@ -105,11 +105,17 @@ e2e_stop_all() {
 E2E_WM_PID=
 e2e_window_manager() {
     local wm=$1
+    # The one an earlier case ran may still be leaving the display: a new one
+    # would find the screen taken and end, while the old one's mark still
+    # answered and it took the next window's map request with it.
+    e2e_poll no_window_manager || fail "an earlier window manager still manages the display"
     mkdir -p "$work/wm-config"
     XDG_CONFIG_HOME="$work/wm-config" "$wm" --sm-disable >"$work/$wm.log" 2>&1 &
     E2E_WM_PID=$!
     e2e_poll wm_manages || fail "$wm did not start: $(cat "$work/$wm.log")"
 }
+
+no_window_manager() { ! wm_manages; }
 
 # A window manager that ended earlier leaves its root property behind: the
 # window it names must exist and name itself.
